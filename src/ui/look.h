@@ -1,0 +1,37 @@
+#pragma once
+// Shared look of every screen: twips geometry, fonts, colours and text conversion.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <string_view>
+
+namespace zelmora::ui {
+
+/// Layouts are stated in twips; 15 twips are one logical pixel.
+constexpr int twips(int t) { return t / 15; }
+inline QRect twipsRect(int x, int y, int w, int h) { return {twips(x), twips(y), twips(w), twips(h)}; }
+
+inline constexpr int kClientWidthTwips = 10980;
+inline constexpr int kClientHeightTwips = 9495;
+
+/// The Arabic face of the layouts, bold, at a point size as given (e.g. 14.25).
+QFont arabicFont(qreal pointSize);
+/// The sans face the layouts call "MS Sans Serif", bold.
+QFont sansFont(qreal pointSize);
+/// Registers the free fonts that stand in for the faces the layouts name. Call once at start-up.
+void registerFontSubstitutions();
+
+namespace colour {
+inline const QColor kBackground{192, 200, 166};
+inline const QColor kFace{192, 255, 192};     // coloured buttons, push-like boxes, counters, answer boxes
+inline const QColor kResultCell{255, 255, 192}; // result grid cells and wishes boxes
+inline const QColor kWhite{255, 255, 255};
+inline const QColor kBlack{0, 0, 0};
+} // namespace colour
+
+inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace zelmora::ui

@@ -1,0 +1,60 @@
+#include "ui/messages.h"
+
+#include "content/screen_texts.h"
+#include "ui/look.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+namespace zelmora::ui {
+
+namespace {
+struct BoxKind {
+  QString text;
+  std::string_view title;
+  QMessageBox::Icon icon;
+  QMessageBox::StandardButtons buttons;
+  QMessageBox::StandardButton defaultButton;
+  bool rightToLeftReading;
+};
+
+QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
+  QMessageBox box(kind.icon, qs(kind.title), kind.text, kind.buttons, parent);
+  box.setObjectName(QStringLiteral("ZelmoraMessage"));
+  box.setDefaultButton(kind.defaultButton);
+  box.setEscapeButton(kind.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);
+  // Right-to-left reading order only where the message asks for it; the text is right-aligned
+  // in every box.
+  box.setLayoutDirection(kind.rightToLeftReading ? Qt::RightToLeft : Qt::LeftToRight);
+  if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
+    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  box.setAccessibleName(qs(kind.title));
+  box.setAccessibleDescription(kind.text);
+  box.raise();
+  box.activateWindow();
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+} // namespace
+
+bool askGoBack(QWidget *parent) {
+  return ask(parent, {qs(content::kGoBackQuestion), content::kProgramTitle, QMessageBox::Question,
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, true}) == QMessageBox::Yes;
+}
+
+void showIncomplete(QWidget *parent) {
+  ask(parent, {qs(content::kIncompleteMessage), content::kRefusalTitle, QMessageBox::Question, QMessageBox::Ok,
+               QMessageBox::Ok, false});
+}
+
+void showPickLimit(QWidget *parent) {
+  ask(parent, {qs(content::kLimitMessage), content::kRefusalTitle, QMessageBox::Information, QMessageBox::Ok,
+               QMessageBox::Ok, false});
+}
+
+bool askDeleteWish(QWidget *parent, const QString &wish) {
+  return ask(parent, {qs(content::kDeleteWishQuestion) + wish, content::kProgramTitle, QMessageBox::Question,
+                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No, false}) == QMessageBox::Yes;
+}
+
+} // namespace zelmora::ui

@@ -1,0 +1,19 @@
+#pragma once
+// The four message boxes of the program, built in one place.
+
+#include <QString>
+
+class QWidget;
+
+namespace zelmora::ui {
+
+/// Every back button: "really go back?" Yes (the default) or No, right-to-left reading.
+bool askGoBack(QWidget *parent);
+/// A forward move refused: the screen is not complete.
+void showIncomplete(QWidget *parent);
+/// An eleventh pick on a sheet.
+void showPickLimit(QWidget *parent);
+/// Deleting a wish: Yes or No (the default), the wish's text after the question.
+bool askDeleteWish(QWidget *parent, const QString &wish);
+
+} // namespace zelmora::ui

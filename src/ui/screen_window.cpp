@@ -1,0 +1,28 @@
+#include "ui/screen_window.h"
+
+#include "content/screen_texts.h"
+#include "ui/look.h"
+
+#include <QCloseEvent>
+
+namespace zelmora::ui {
+
+ScreenWindow::ScreenWindow(ScreenFlow &flow, Screen which) : QWidget(nullptr), m_flow(flow), m_which(which) {
+  setObjectName(screenName(which));
+  setWindowTitle(qs(content::kProgramTitle));
+  setLayoutDirection(Qt::RightToLeft);
+  setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips));
+  QPalette p = palette();
+  p.setColor(QPalette::Window, colour::kBackground);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+ScreenWindow::~ScreenWindow() = default;
+
+void ScreenWindow::closeEvent(QCloseEvent *event) {
+  event->accept();
+  m_flow.endProgram();
+}
+
+} // namespace zelmora::ui

@@ -1,0 +1,132 @@
+#include "ui/widgets.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+
+namespace zelmora::ui {
+
+Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look)
+    : QLabel(text, parent), m_border(look.border) {
+  setObjectName(objectName);
+  setGeometry(geometry);
+  setFont(look.font);
+  setAlignment(look.alignment);
+  setWordWrap(look.wrap);
+  setTextFormat(Qt::PlainText);
+  setTextColour(look.text);
+  if (look.background) setBackgroundColour(*look.background);
+  if (m_border) setContentsMargins(1, 1, 1, 1);
+}
+
+void Cell::setTextColour(const QColor &colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::WindowText, colour);
+  setPalette(p);
+}
+
+QColor Cell::textColour() const { return palette().color(QPalette::WindowText); }
+
+void Cell::setBackgroundColour(const QColor &colour) {
+  QPalette p = palette();
+  p.setColor(QPalette::Window, colour);
+  setPalette(p);
+  setAutoFillBackground(true);
+}
+
+void Cell::paintEvent(QPaintEvent *event) {
+  QLabel::paintEvent(event);
+  if (!m_border) return;
+  // The border is always in the window-text colour, whatever colour the text has.
+  QPainter painter(this);
+  painter.setPen(QPen(QColor(0, 0, 0), 1));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+FaceButton::FaceButton(QWidget *parent, const QString &objectName, const QString &caption, const QRect &geometry,
+                       const QFont &font, const QColor &face)
+    : QPushButton(caption, parent), m_face(face) {
+  setObjectName(objectName);
+  setGeometry(geometry);
+  setFont(font);
+  setFocusPolicy(Qt::StrongFocus);
+  // Enter presses a focused button as Space does, also outside a dialog.
+  setAutoDefault(true);
+}
+
+void FaceButton::setFaceColour(const QColor &colour) {
+  if (m_face == colour) return;
+  m_face = colour;
+  update();
+}
+
+void FaceButton::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  const QRect r = rect();
+  p.fillRect(r, isEnabled() ? m_face : m_face.darker(110));
+
+  const bool sunken = isDown() || isChecked();
+  const QColor light(255, 255, 255), shade(128, 128, 128), dark(0, 0, 0);
+  const QColor outerTopLeft = sunken ? dark : light;
+  const QColor outerBottomRight = sunken ? light : dark;
+  const QColor innerTopLeft = sunken ? shade : m_face.lighter(115);
+  const QColor innerBottomRight = sunken ? m_face.lighter(115) : shade;
+  auto bevel = [&p](const QRect &b, const QColor &tl, const QColor &br) {
+    p.setPen(tl);
+    p.drawLine(b.topLeft(), b.topRight());
+    p.drawLine(b.topLeft(), b.bottomLeft());
+    p.setPen(br);
+    p.drawLine(b.bottomLeft(), b.bottomRight());
+    p.drawLine(b.topRight(), b.bottomRight());
+  };
+  bevel(r.adjusted(0, 0, -1, -1), outerTopLeft, outerBottomRight);
+  bevel(r.adjusted(1, 1, -2, -2), innerTopLeft, innerBottomRight);
+
+  QRect textRect = r.adjusted(3, 2, -3, -2);
+  if (sunken) textRect.translate(1, 1);
+  p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : shade);
+  p.setFont(font());
+  p.setLayoutDirection(layoutDirection());
+  p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+
+  if (hasFocus()) {
+    // A clear, dotted focus ring inside the bevel: keyboard users must see where they are.
+    QPen focusPen(QColor(0, 0, 0), 1, Qt::DotLine);
+    p.setPen(focusPen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(r.adjusted(3, 3, -4, -4));
+  }
+}
+
+Shape::Shape(QWidget *parent, const QString &objectName, const QRect &geometry, const Look &look)
+    : QWidget(parent), m_look(look) {
+  setObjectName(objectName);
+  setGeometry(geometry);
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void Shape::setFill(const QColor &colour) {
+  m_look.fill = colour;
+  update();
+}
+
+void Shape::paintEvent(QPaintEvent *) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, m_look.kind != Kind::Rectangle && m_look.kind != Kind::VerticalLine);
+  QPen pen(m_look.pen, m_look.penWidth);
+  pen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(pen);
+  p.setBrush(m_look.fill ? QBrush(*m_look.fill, m_look.fillStyle) : QBrush(Qt::NoBrush));
+  // Keep the whole pen inside the widget: a wide pen is centred on the outline.
+  const qreal half = m_look.penWidth / 2.0;
+  const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
+  switch (m_look.kind) {
+  case Kind::Rectangle: p.drawRect(box); break;
+  case Kind::RoundedRectangle: p.drawRoundedRect(box, 12, 12); break;
+  case Kind::Oval: p.drawEllipse(box); break;
+  case Kind::VerticalLine: p.drawLine(QPointF(width() / 2.0, 0), QPointF(width() / 2.0, height())); break;
+  }
+}
+
+} // namespace zelmora::ui

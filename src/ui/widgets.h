@@ -1,0 +1,86 @@
+#pragma once
+// Small widgets shared by the screens: text cells, flat-faced buttons and push-like boxes,
+// and drawn shapes and lines.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QWidget>
+
+#include <optional>
+
+namespace zelmora::ui {
+
+/// A label as the layouts describe it: font, colours, alignment, optional thin border.
+/// Without a background colour it is transparent.
+class Cell final : public QLabel {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(Cell)
+public:
+  struct Look {
+    QFont font;
+    QColor text = QColor(0, 0, 0);
+    std::optional<QColor> background{}; // none: transparent
+    Qt::Alignment alignment = Qt::AlignCenter;
+    bool border = false;
+    bool wrap = false;
+  };
+
+  Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look);
+
+  void setTextColour(const QColor &colour);
+  QColor textColour() const;
+  void setBackgroundColour(const QColor &colour);
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  bool m_border;
+};
+
+/// A push button drawn flat in its face colour, raised when up and sunken when pressed or ticked,
+/// so that the colour stays visible in both states. Checkable, it is a push-like check box.
+class FaceButton final : public QPushButton {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(FaceButton)
+public:
+  FaceButton(QWidget *parent, const QString &objectName, const QString &caption, const QRect &geometry,
+             const QFont &font, const QColor &face);
+
+  void setFaceColour(const QColor &colour);
+  QColor faceColour() const { return m_face; }
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  QColor m_face;
+};
+
+/// A drawn shape: rectangle, rounded rectangle, oval or straight line. It takes no input.
+class Shape final : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(Shape)
+public:
+  enum class Kind { Rectangle, RoundedRectangle, Oval, VerticalLine };
+  struct Look {
+    Kind kind = Kind::Rectangle;
+    QColor pen = QColor(0, 0, 0);
+    int penWidth = 1;
+    std::optional<QColor> fill{};
+    Qt::BrushStyle fillStyle = Qt::SolidPattern;
+  };
+
+  Shape(QWidget *parent, const QString &objectName, const QRect &geometry, const Look &look);
+
+  void setFill(const QColor &colour);
+  const Look &look() const { return m_look; }
+
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
+private:
+  Look m_look;
+};
+
+} // namespace zelmora::ui

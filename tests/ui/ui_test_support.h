@@ -1,0 +1,94 @@
+#pragma once
+// Helpers shared by the screen tests: finding controls by name, answering the real message
+// boxes, and pressing through the flow.
+
+#include "ui/application.h"
+#include "ui/screen_flow.h"
+#include "ui/screen_window.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <optional>
+
+namespace zelmora::test {
+
+/// What a message box looked like when it was answered.
+struct SeenMessage {
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+  QMessageBox::StandardButtons buttons;
+  Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+
+/// Answers the next modal message box with `answer` as soon as it is open, and records it.
+/// Keep the returned object alive until the action that opens the box has returned.
+class MessageAnswerer {
+public:
+  explicit MessageAnswerer(QMessageBox::StandardButton answer) : m_answer(answer) {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { poll(); });
+    m_timer.start();
+  }
+  /// The box answered, if one was.
+  const std::optional<SeenMessage> &seen() const { return m_seen; }
+  int count() const { return m_count; }
+
+private:
+  void poll() {
+    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+    if (!box) return;
+    SeenMessage s;
+    s.title = box->windowTitle();
+    s.text = box->text();
+    s.icon = box->icon();
+    s.buttons = box->standardButtons();
+    if (auto *d = box->defaultButton()) s.defaultButton = box->standardButton(d);
+    s.direction = box->layoutDirection();
+    m_seen = s;
+    ++m_count;
+    if (QAbstractButton *b = box->button(m_answer))
+      b->click();
+    else
+      box->reject();
+  }
+
+  QMessageBox::StandardButton m_answer;
+  QTimer m_timer;
+  std::optional<SeenMessage> m_seen;
+  int m_count = 0;
+};
+
+/// A control of a screen by its objectName, e.g. "Check3(4)"; fails the test when missing.
+template <typename T = QWidget> T *control(QWidget *screen, const QString &name) {
+  T *w = screen ? screen->findChild<T *>(name) : nullptr;
+  if (!w) qWarning("control %s not found", qPrintable(name));
+  return w;
+}
+
+/// Clicks a button through the mouse, as the student does.
+inline void click(QWidget *w) {
+  QVERIFY2(w, "no widget to click");
+  QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+/// The screen reader's view of a widget.
+inline QAccessibleInterface *accessible(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
+
+/// Sets the application up once per test program, as main does.
+inline void setUpOnce() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  ui::setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+}
+
+} // namespace zelmora::test
