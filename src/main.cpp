@@ -9,6 +9,7 @@ int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
   zelmora::ui::setUpApplication(app);
   zelmora::ui::ScreenFlow flow;
+  QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
   flow.start();
   return QApplication::exec();
 }

@@ -10,7 +10,8 @@
 #include "ui/three_quadrant_screen.h"
 #include "ui/wishes_screen.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QDialog>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -83,11 +84,16 @@ void ScreenFlow::endProgram() {
   if (m_ended) return;
   m_ended = true;
   m_current.reset();
+  // A message box left open would keep its own event loop running: close it first.
+  for (int guard = 0; guard < 16; ++guard) {
+    auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+    if (!box) break;
+    box->reject();
+  }
   for (auto &s : m_screens)
     if (s) s->hide();
+  // The program's main decides what ending means (leaving its event loop); tests watch it.
   emit ended();
-  // Leaves the main loop and any message box's loop alike.
-  QCoreApplication::exit(0);
 }
 
 ScreenWindow *ScreenFlow::current() const { return m_current ? screen(*m_current) : nullptr; }

@@ -37,7 +37,8 @@ public:
   void switchScreen(Screen from, Screen to);
   /// Asks the back question over `parent`; true on Yes.
   bool confirmGoBack(QWidget *parent);
-  /// Ends the program at once: every window is hidden and the event loops are left.
+  /// Ends the program at once: an open message box is closed, every window hidden, and
+  /// `ended` is emitted (the program leaves its event loop on it).
   void endProgram();
 
   bool hasEnded() const { return m_ended; }

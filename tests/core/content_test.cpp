@@ -472,7 +472,7 @@ std::vector<BlankRule> screenTextRules() {
   };
   for (const auto& [name, texts] : plainArrays)
     for (std::size_t i = 0; i < texts.size(); ++i)
-      rules.push_back({std::string(name) + "[" + std::to_string(i) + "]", texts[i], 0, 0, false});
+      rules.push_back({std::string(name) + "_" + std::to_string(i), texts[i], 0, 0, false});
   return rules;
 }
 

@@ -1,0 +1,97 @@
+// Every other fixed text the screens show, letter for letter. The letterhead, the
+// two names, the contact line, the notice for codes without a list and the source
+// line closing the prayer are our own wording.
+
+#include "content/screen_texts.h"
+
+namespace zelmora::content {
+
+// Titles.
+const std::string_view kProgramTitle = "Zelmora";
+// One trailing blank sets the refusal and limit boxes apart.
+const std::string_view kRefusalTitle = "Zelmora ";
+
+// Messages.
+const std::string_view kGoBackQuestion = "هل فعلاَ تريد الرجوع للأختبار السابق";
+const std::string_view kIncompleteMessage = "يجب اكمال الاجابة للانتقال الى الإختبار التالي";
+const std::string_view kLimitMessage = "انهيت الاختيارات العشر . اذا كنت ترغب بالتعديل عدل اولا ثم اختار";
+// Ends with a blank; the wish follows directly.
+const std::string_view kDeleteWishQuestion = "هل فعلاَ تريد حذف رغبة الـ ";
+
+// Wishes screen.
+const std::array<std::string_view, 5> kWishesHeadings{
+    "اكتب رغباتك وميولك",
+    "( ماذا تريد ان تكون ؟ ما العمل الذي ترغبه في المستقبل ؟ )",
+    "اكتب خمس وظائف (على الأقل ) تميل إليها وترغب فيها",
+    "مرتبة على حسب تفضيلك لها ( أحبها لك اكتبه أولاَ )",
+    "اكتب الرغبة ثم اضغط ENTER",
+};
+const std::string_view kWishesNote = "ملحوظة : اذا رغبت في حذف اي عنصر من القائمة اضغط بزر الماوس عليه";
+const std::string_view kFinalStageButton = "المرحلة الأخيرة";
+
+// Summary screen.
+const std::string_view kSummaryTestHeader = "الاختبار";
+const std::array<std::string_view, 3> kSummaryTestNames{
+    "الأول",
+    "الثاني",
+    "الثالث",
+};
+const std::string_view kSummaryTotalCaption = "المجموع";
+const std::string_view kTopResultCaption = "أعلى نتيجة";
+const std::string_view kResultButton = "النتيجة";
+const std::string_view kGridHeading = "التخصص الأنسب حسب قدراتك";
+// Two blanks between the words, one at the end.
+const std::string_view kWishesCaption = "رغباتك  هي ";
+// Keeps the joining stroke of "لـقدراتك".
+const std::string_view kHintLine = "الآن حاول اختيار التخصص الأنسب وفقا لـقدراتك أولاً ثم رغباتك وميولك ثانياً";
+const std::string_view kMattersButton = "امور تهمك <<<<<<<<";
+// For AC and ABCD, the two codes no list or screen is made for.
+const std::string_view kNoListNotice = "تساوت أعلى نتائجك في أكثر من نمط، فلا تناسبك قائمة واحدة؛ ناقش نتيجتك مع المرشد الطلابي في مدرستك";
+
+// Considerations screen.
+const std::string_view kConsiderationsHeading = "اجب الأسئلة التالية";
+// The screen puts the number, ")" and a tab before each.
+const std::array<std::string_view, 6> kQuestions{
+    "هل نسبتي في شهادة الثانوية تؤهلني لدخول التخصص الذي أريد ؟",
+    "هل حالتي الصحية تسمح لي بدخول هذا التخصص ؟",
+    "هل التخصص الذي أريده تتوفر له الوظائف حالياً ؟",
+    "هل التخصص الذي أريده متوفر في جامعة أو كلية مدينتي ؟",
+    "هل ظروفي تسمح لي بالابتعاد للدراسة عن مكان إقامتي ؟",
+    "هل ظروفي تسمح لي بالابتعاد للعمل عن أهلي ومكان إقامتي ؟",
+};
+const std::string_view kAnswerYes = "نعم";
+const std::string_view kAnswerNo = "لا";
+// Heading, an empty line, the instruction (two blanks before its colon), then the
+// prayer with its ten-blank gap and its closing parenthesis without a partner, a
+// blank, the source in two words, and two line breaks.
+const std::string_view kPrayerText =
+    "صلاة الاستخارة" "\n\n"
+    "إذا هم أحدكم بالأمر فليركع ركعتين من غير الفريضة ثم ليقل  :" "\n"
+    "اللهم إني أستخيرك بعلمك، وأستقدرك بقدرتك، وأسألك من فضلك العظيم فإنك تقدر ولا أقدر، وتعلم ولا أعلم وأنت علام الغيوب اللهم إن كنت تعلم أن هذا الأمر          (  ويسميه باسمه ) خير لي في ديني ومعاشي وعاقبة أمري فاقدره لي ويسره، ثم بارك لي فيه، اللهم وإن كنت تعلمه شرا لي في ديني ومعاشي وعاقبة أمري فاصرفني عنه، واصرفه عني واقدر لي الخير حيث كان ثم رضّني به )"
+    " " "رواه البخاري" "\n\n";
+const std::string_view kExitButton = "خروج";
+
+// Credits screen.
+const std::array<std::string_view, 3> kLetterheadLines{
+    "وزارة التعليم",
+    "إدارة التوجيه والإرشاد الطلابي",
+    "مدرسة الأفق الثانوية",
+};
+const std::string_view kPreparedBy = "إعداد البرنامج";
+const std::string_view kTeacherCredit = "الاستاذ : سالم عبدالله الراشد";
+const std::string_view kProgrammingBy = "برمجة الحاسب";
+const std::string_view kCounsellorCredit = "المرشد الطلابي : خالد محمد العمري";
+const std::string_view kContactLine = "zelmora@example.org";
+
+// Instructions screen.
+// A leading blank, "بـ" with its joining stroke, two blanks after "صفر".
+const std::string_view kInstructionsBox = " عند قراءة اي سؤال عليك الاجابة بـ صفر  أو واحد أو ثلاثة";
+const std::string_view kStartButton = "ابدأ";
+
+// Farewell screen: 29 blanks between the two phrases, 82 characters in all.
+const std::string_view kFarewellText =
+    "نتمنى لكم التوفيق في اختيار التخصص الأنسب"
+    "                             "
+    "والله يرعاكم";
+
+} // namespace zelmora::content
