@@ -36,6 +36,8 @@ std::optional<int> ChoiceSheet::groupScore(Quadrant group) const {
 
 ToggleResult toggleItem(ChoiceSheet &sheet, Quadrant group, int item) {
   const std::size_t g = quadrantIndex(group);
+  // Checked here too: below ten the item itself is never read, only its group recounted.
+  assert(item >= 0 && item < sheet.groupSize(group));
   // The total as last computed, before this click: never a fresh count that includes it.
   const int totalBefore = textNumber(sheet.m_total);
   if (totalBefore == ChoiceSheet::kPickLimit && sheet.isOn(group, item)) {

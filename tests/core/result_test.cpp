@@ -1,0 +1,202 @@
+// Routing the top code to what the result button shows, the wishes line and the hint colours.
+
+#include "core/quadrant.h"
+#include "core/result.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <vector>
+
+namespace zelmora {
+
+void PrintTo(const Rgb &c, std::ostream *os) { *os << "Rgb(" << +c.r << ", " << +c.g << ", " << +c.b << ')'; }
+
+namespace {
+
+using Kind = ResultRoute::Kind;
+
+// ---------------------------------------------------------------------------
+// routeForCode over all fifteen codes a run can reach
+
+struct RouteCase {
+  std::string_view code;
+  Kind kind;
+  // ShowList: the list's length, where its fillers begin (its length when it has none) and
+  // its last entry, which tells every list from the others.
+  std::size_t size = 0;
+  std::size_t entries = 0;
+  std::string_view lastEntry{};
+  // OpenScreen: the screen.
+  ThreeQuadrantScreen screen = ThreeQuadrantScreen::Abc;
+};
+
+RouteCase list(std::string_view code, std::size_t size, std::size_t entries, std::string_view last) {
+  return {code, Kind::ShowList, size, entries, last};
+}
+RouteCase screen(std::string_view code, ThreeQuadrantScreen s) { return {code, Kind::OpenScreen, 0, 0, {}, s}; }
+RouteCase none(std::string_view code) { return {code, Kind::NoList}; }
+
+class RouteOf : public ::testing::TestWithParam<RouteCase> {};
+
+TEST_P(RouteOf, LeadsWhereTheCodeSays) {
+  const RouteCase &c = GetParam();
+  const ResultRoute route = routeForCode(c.code);
+  ASSERT_EQ(route.kind, c.kind);
+  switch (c.kind) {
+  case Kind::ShowList:
+    ASSERT_EQ(route.list.size(), c.size);
+    for (std::size_t i = 0; i < c.size; ++i) {
+      SCOPED_TRACE(i);
+      ASSERT_TRUE(route.list[i].has_value());
+      EXPECT_EQ(*route.list[i] == content::kFiller, i >= c.entries);
+    }
+    EXPECT_EQ(route.list[c.entries - 1], c.lastEntry);
+    break;
+  case Kind::OpenScreen:
+    EXPECT_EQ(route.screen, c.screen);
+    EXPECT_EQ(threeQuadrantCode(route.screen), c.code);
+    break;
+  case Kind::NoList: break;
+  }
+}
+
+using S = ThreeQuadrantScreen;
+INSTANTIATE_TEST_SUITE_P(
+    EveryCode, RouteOf,
+    ::testing::Values(list("A", 25, 25, " هندسة معمارية "), list("B", 27, 27, " تفصيل وخياطة "),
+                      list("C", 26, 20, " مرشد طلابي "), list("D", 26, 18, " رائد نشاط "),
+                      list("AB", 26, 16, " لغة   أجنبية "), list("AD", 26, 14, " علوم سياسية "),
+                      list("BC", 26, 11, " تقنية إدارية "), list("BD", 26, 9, " هندسة كهربائية "),
+                      list("CD", 26, 9, " رائد نشاط (معلم) "), screen("ABC", S::Abc), screen("ABD", S::Abd),
+                      screen("ACD", S::Acd), screen("BCD", S::Bcd), none("AC"), none("ABCD")),
+    [](const auto &info) { return std::string(info.param.code); });
+
+TEST(RouteForCode, CoversEveryCodeARunCanReach) {
+  // Every non-empty set of quadrants in A-B-C-D order: fifteen codes, thirteen routed.
+  int routed = 0;
+  for (unsigned mask = 1; mask < 16; ++mask) {
+    std::string code;
+    for (const Quadrant q : kQuadrants)
+      if (mask & (1u << quadrantIndex(q))) code += quadrantLetter(q);
+    SCOPED_TRACE(code);
+    const bool unrouted = code == "AC" || code == "ABCD";
+    EXPECT_EQ(routeForCode(code).kind == Kind::NoList, unrouted);
+    routed += unrouted ? 0 : 1;
+  }
+  EXPECT_EQ(routed, 13);
+}
+
+TEST(RouteForCode, MatchesTheWholeTextExactly) {
+  for (const std::string_view code : {"", "a", "ab", "abc", "AB ", " A", "A\n", "BA", "CBA", "ABCDE", "E"}) {
+    SCOPED_TRACE(std::string("\"") + std::string(code) + "\"");
+    EXPECT_EQ(routeForCode(code).kind, Kind::NoList);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The four three-quadrant lists: 72 positions, some of them empty.
+
+TEST(ThreeQuadrantList, EachScreenHasItsOwnList) {
+  struct Case {
+    ThreeQuadrantScreen screen;
+    std::string_view first;
+    std::optional<std::string_view> at40, at70;
+  };
+  for (const Case &c : {Case{S::Abc, " قسم المحاسبة ", " محضر مختبرات ", " رائد نشاط "},
+                        Case{S::Abd, " قسم المحاسبة ", " محضر مختبرات ", std::nullopt},
+                        Case{S::Acd, " قسم المحاسبة ", std::nullopt, std::nullopt},
+                        Case{S::Bcd, " محاسبة ", std::nullopt, std::nullopt}}) {
+    SCOPED_TRACE(threeQuadrantCode(c.screen));
+    const RecommendationList list = threeQuadrantList(c.screen);
+    ASSERT_EQ(list.size(), 72u);
+    EXPECT_EQ(list[0], c.first);
+    EXPECT_EQ(list[40], c.at40);
+    EXPECT_EQ(list[70], c.at70);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// wishesLine
+
+TEST(WishesLine, PutsTheSeparatorBeforeEveryWishAsTyped) {
+  struct Case {
+    std::vector<std::string> wishes;
+    std::string_view line;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{"X"}, " - X"},
+      {{"X", "", "Y"}, " - X -  - Y"},
+      {{""}, " - "},
+      {{"X", "X"}, " - X - X"},
+      {{"  طبيب ", "مهندس"}, " -   طبيب  - مهندس"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.wishes));
+    EXPECT_EQ(wishesLine(c.wishes), c.line);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Hint colours
+
+TEST(HintColour, ADrawPicksEntryFifteenTimesItsValue) {
+  EXPECT_EQ(hintColourForDraw(0.0), (Rgb{0, 0, 0}));
+  EXPECT_EQ(hintColourForDraw(std::nextafter(1.0, 0.0)), (Rgb{255, 255, 0}));
+  for (std::size_t k = 0; k < 15; ++k) {
+    SCOPED_TRACE(k);
+    const double lower = static_cast<double>(k) / 15.0;
+    const double upper = static_cast<double>(k + 1) / 15.0;
+    EXPECT_EQ(hintColourForDraw((lower + upper) / 2), kHintPalette[k]);
+  }
+}
+
+TEST(HintColour, ThePaletteRunsFromBlackToYellowAndEndsOnWhite) {
+  EXPECT_EQ(kHintPalette[0], (Rgb{0, 0, 0}));
+  EXPECT_EQ(kHintPalette[7], (Rgb{192, 192, 192}));
+  EXPECT_EQ(kHintPalette[14], (Rgb{255, 255, 0}));
+  EXPECT_EQ(kHintPalette[15], (Rgb{255, 255, 255}));
+}
+
+TEST(HintRandom, DrawsStayInTheUnitIntervalAndReachEveryColourButWhite) {
+  HintRandom random;
+  std::set<std::tuple<int, int, int>> seen;
+  for (int i = 0; i < 20000; ++i) {
+    const double r = random.draw();
+    ASSERT_GE(r, 0.0);
+    ASSERT_LT(r, 1.0);
+    const Rgb c = hintColourForDraw(r);
+    ASSERT_NE(c, kHintPalette[15]) << "draw " << i;
+    seen.emplace(c.r, c.g, c.b);
+  }
+  EXPECT_EQ(seen.size(), 15u);
+}
+
+TEST(HintRandom, EveryFreshGeneratorDrawsTheSameSequence) {
+  HintRandom first, second;
+  for (int i = 0; i < 100; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(pickHintColour(first), pickHintColour(second));
+  }
+}
+
+TEST(HintRandom, TheProgramHasOneGeneratorThatEveryPickAdvances) {
+  EXPECT_EQ(&programRandom(), &programRandom());
+  HintRandom shadow = programRandom(); // same state, drawn in step alongside
+  for (int i = 0; i < 20; ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_EQ(pickHintColour(), pickHintColour(shadow));
+  }
+}
+
+} // namespace
+} // namespace zelmora
