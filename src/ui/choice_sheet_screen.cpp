@@ -1,7 +1,369 @@
 #include "ui/choice_sheet_screen.h"
 
+#include "content/catalogues.h"
+#include "content/statements.h"
+#include "core/choice_sheet.h"
+#include "ui/look.h"
+#include "ui/messages.h"
+#include "ui/widgets.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPalette>
+
+#include <optional>
+
 namespace zelmora::ui {
 
-ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind) : ScreenWindow(flow, kind == SheetKind::Subjects ? Screen::Form5 : Screen::Form6) {}
+namespace {
+
+// Box cells inside a frame: columns from the rightmost (first in reading order) leftwards.
+constexpr std::array<int, 4> kColumnX{3360, 2280, 1200, 120};
+constexpr int kBoxWidth = 855;
+constexpr int kBoxHeight = 615;
+constexpr int kFrameWidth = 4455;
+constexpr int kBandHeight = 615;
+
+const QColor kFrameBackground{0, 64, 64};
+const QColor kFrameCaption{192, 255, 192};
+
+/// One group's frame and the item in each cell, row by row, each row from its rightmost cell.
+struct GroupPlace {
+  Quadrant group;
+  const char *boxArray;
+  const char *frameName;
+  int frameX;
+  int frameY;
+  int frameHeight;
+  std::array<int, 4> rowY;
+  std::vector<std::vector<int>> rows;
+};
+
+/// A row of boxes that stands on the window itself, in front of its group's frame.
+struct WindowRow {
+  std::array<int, 4> x;
+  int y;
+  std::array<int, 4> items;
+};
+
+/// Everything in which the two sheets differ.
+struct SheetPlace {
+  Screen previous;
+  Screen next;
+  const content::SheetCatalogue *catalogue;
+  int bandY;
+  std::array<int, 4> heading; // x, y, width, height
+  QColor headingColour;
+  qreal headingPoints;
+  std::array<GroupPlace, 4> groups; // in reading order: D, A, C, B
+  std::optional<WindowRow> windowRowOfD;
+  int captionY;
+  int counterY;
+  int nextY;
+  int backY;
+};
+
+const SheetPlace &placeOf(SheetKind kind) {
+  static const SheetPlace subjects{
+      Screen::Form4,
+      Screen::Form6,
+      &content::kSubjectCatalogue,
+      120,
+      {840, 120, 9735, 735},
+      QColor(192, 0, 0),
+      27.75,
+      {{
+          {Quadrant::D, "Check1", "Frame1", 6000, 960, 3135, {480, 1320, 2160, 3000}, {{0, 1, 2, 3}, {5, 4, 6, 7}}},
+          {Quadrant::A, "Check2", "Frame2", 960, 960, 3135, {480, 1320, 2160, 3000},
+           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}}},
+          {Quadrant::C, "Check3", "Frame3", 6000, 4440, 3735, {480, 1320, 2160, 3000},
+           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}}},
+          {Quadrant::B, "Check4", "Frame4", 960, 4440, 3735, {480, 1320, 2160, 3000},
+           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}}},
+      }},
+      // The third row of D stands on the window, where the frame's third row would be.
+      WindowRow{{9360, 8280, 7200, 6120}, 3120, {9, 8, 10, 11}},
+      8520,
+      8760,
+      8280,
+      8880,
+  };
+  static const SheetPlace jobs{
+      Screen::Form5,
+      Screen::Form8,
+      &content::kJobCatalogue,
+      240,
+      {0, 240, 10935, 735},
+      QColor(0, 0, 128),
+      24.0,
+      {{
+          {Quadrant::D, "Check1", "Frame1", 6000, 960, 3495, {360, 1200, 2040, 2760},
+           {{0, 1, 2, 3}, {5, 4, 6, 7}, {8, 9, 10, 11}, {12}}},
+          {Quadrant::A, "Check2", "Frame2", 960, 960, 3495, {360, 1200, 2040, 2760},
+           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13}}},
+          {Quadrant::C, "Check3", "Frame3", 6000, 4680, 3735, {480, 1320, 2160, 3000},
+           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 11, 10, 9}}},
+          {Quadrant::B, "Check4", "Frame4", 960, 4680, 3735, {480, 1320, 2160, 3000},
+           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14}}},
+      }},
+      std::nullopt,
+      8640,
+      8880,
+      8520,
+      9000,
+  };
+  return kind == SheetKind::Subjects ? subjects : jobs;
+}
+
+// Our own words for what a screen reader says about the sheet.
+QString groupPhrase(Quadrant group) {
+  return QString::fromUtf8("المجموعة ") + QLatin1Char(quadrantLetter(group));
+}
+QString counterPhrase(Quadrant group) {
+  return QString::fromUtf8("عدد اختيارات المجموعة ") + QLatin1Char(quadrantLetter(group));
+}
+QString withValue(const QString &what, const QString &value) {
+  return value.isEmpty() ? what : what + QStringLiteral(": ") + value;
+}
+
+QString boxName(const char *array, int item) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(item); }
+
+// The free fonts are wider and taller than the faces the layouts were drawn with. Where a text
+// would not fit its control, narrow the letters first (the point size stays as given); a box
+// caption that still needs more room takes a smaller size, so that no caption is ever cut off.
+QFont narrowedToWidth(QFont font, const QString &text, int width) {
+  for (int stretch = 100; stretch >= 70; stretch -= 5) {
+    font.setStretch(stretch);
+    if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
+  }
+  return font;
+}
+
+// Whether the caption, laid out as the face button lays it out in `area`, leaves `air` pixels at
+// the sides and a pixel for a pressed caption to move down by.
+bool fitsIn(const QFont &font, const QString &text, const QRect &area, int air, bool oneLine) {
+  const QFontMetrics metrics(font);
+  const QSize needed = oneLine ? QSize(metrics.horizontalAdvance(text), metrics.height())
+                               : metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text).size();
+  return needed.width() <= area.width() - 2 * air && needed.height() <= area.height() - 1;
+}
+
+void fitCaption(FaceButton *button, bool preferOneLine) {
+  // FaceButton draws its caption in the face less a bevel of 3 by 2 pixels.
+  const QRect area = button->rect().adjusted(3, 2, -3, -2);
+  const int air = preferOneLine ? 5 : 2;
+  const QString text = button->text();
+  const QFont base = button->font();
+  const qreal size = base.pointSizeF();
+  if (size <= 0 || fitsIn(base, text, area, air, preferOneLine)) return;
+  struct Pass {
+    bool oneLine;
+    qreal smallest;
+  };
+  std::vector<Pass> passes;
+  if (preferOneLine) passes.push_back({true, size});
+  passes.push_back({false, size * 0.7});
+  for (const Pass &pass : passes)
+    for (qreal points = size; points >= pass.smallest; points -= 0.5)
+      for (const int stretch : {100, 95, 90, 85, 80}) {
+        QFont font = base;
+        font.setPointSizeF(points);
+        font.setStretch(stretch);
+        if (fitsIn(font, text, area, air, pass.oneLine)) {
+          button->setFont(font);
+          return;
+        }
+      }
+}
+
+/// A group frame with its letter at the top left of the border, as the sheets have always shown
+/// it. QGroupBox keeps the grouping role for screen readers; the drawing is ours because under
+/// right to left the style would put the title at the top right.
+class GroupFrame final : public QGroupBox {
+  Q_DISABLE_COPY_MOVE(GroupFrame)
+public:
+  GroupFrame(QWidget *parent, const QString &objectName, Quadrant group, const QRect &geometry)
+      : QGroupBox(QString(QLatin1Char(quadrantLetter(group))), parent), m_captionFont(sansFont(18)) {
+    setObjectName(objectName);
+    setGeometry(geometry);
+    setAccessibleName(groupPhrase(group));
+  }
+
+protected:
+  void paintEvent(QPaintEvent *) override {
+    QPainter p(this);
+    p.fillRect(rect(), kFrameBackground);
+
+    // The border runs through the middle of the caption line; the caption sits on a gap in it.
+    const QFontMetrics metrics(m_captionFont);
+    const int lineY = metrics.height() / 2;
+    const QRect border = rect().adjusted(0, lineY, -1, -1);
+    p.setPen(QColor(128, 128, 128));
+    p.drawRect(border.adjusted(0, 0, -1, -1));
+    p.setPen(QColor(255, 255, 255));
+    p.drawRect(border.adjusted(1, 1, 0, 0));
+
+    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    p.fillRect(caption, kFrameBackground);
+    p.setFont(m_captionFont);
+    p.setPen(kFrameCaption);
+    p.drawText(caption, Qt::AlignCenter, title());
+  }
+
+private:
+  QFont m_captionFont;
+};
+
+} // namespace
+
+ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
+    : ScreenWindow(flow, kind == SheetKind::Subjects ? Screen::Form5 : Screen::Form6), m_kind(kind) {
+  const SheetPlace &place = placeOf(kind);
+  const content::SheetCatalogue &catalogue = *place.catalogue;
+
+  // Back to front: band, heading, frames with their boxes, the window row of D, counters, buttons.
+  new Shape(this, QStringLiteral("Sh1"), twipsRect(-120, place.bandY, 11295, kBandHeight),
+            {Shape::Kind::Rectangle, QGuiApplication::palette().color(QPalette::WindowText), 1, colour::kWhite});
+  const QRect headingRect = twipsRect(place.heading[0], place.heading[1], place.heading[2], place.heading[3]);
+  const QString headingText = qs(catalogue.heading);
+  auto *heading = new Cell(this, QStringLiteral("Label2"), headingText, headingRect,
+                           {narrowedToWidth(arabicFont(place.headingPoints), headingText, headingRect.width()),
+                            place.headingColour, std::nullopt, Qt::AlignCenter, false, false});
+  // The heading reaches below its band; centred on the band, the taller line of the free Arabic
+  // face sits where the layout's face put its letters, inside the band's two lines.
+  heading->setContentsMargins(0, 0, 0, twips(place.heading[3] - kBandHeight));
+
+  std::vector<QWidget *> readingOrder;
+  auto addBox = [&](QWidget *parent, Quadrant group, const char *array, int item, const QRect &geometry) {
+    const QString caption = qs(catalogue.groups[quadrantIndex(group)][static_cast<std::size_t>(item)]);
+    // QFont() leaves the font unset, so a box shows the window's default font.
+    auto *box = new FaceButton(parent, boxName(array, item), caption, geometry, QFont(), colour::kFace);
+    box->setCheckable(true);
+    box->setLayoutDirection(Qt::RightToLeft);
+    fitCaption(box, false);
+    box->setAccessibleName(caption.trimmed() + QStringLiteral(" - ") + groupPhrase(group));
+    connect(box, &QAbstractButton::clicked, this, [this, group, item] { boxClicked(group, item); });
+    auto &boxes = m_boxes[quadrantIndex(group)];
+    if (boxes.size() <= static_cast<std::size_t>(item)) boxes.resize(static_cast<std::size_t>(item) + 1, nullptr);
+    boxes[static_cast<std::size_t>(item)] = box;
+    readingOrder.push_back(box);
+  };
+
+  for (const GroupPlace &g : place.groups) {
+    auto *frame = new GroupFrame(this, QString::fromLatin1(g.frameName), g.group,
+                                 twipsRect(g.frameX, g.frameY, kFrameWidth, g.frameHeight));
+    for (std::size_t row = 0; row < g.rows.size(); ++row)
+      for (std::size_t column = 0; column < g.rows[row].size(); ++column)
+        addBox(frame, g.group, g.boxArray, g.rows[row][column],
+               twipsRect(kColumnX[column], g.rowY[row], kBoxWidth, kBoxHeight));
+    if (g.group == Quadrant::D && place.windowRowOfD) {
+      const WindowRow &row = *place.windowRowOfD;
+      for (std::size_t column = 0; column < row.items.size(); ++column)
+        addBox(this, Quadrant::D, g.boxArray, row.items[column],
+               twipsRect(row.x[column], row.y, kBoxWidth, kBoxHeight));
+    }
+  }
+  // The window row was made before the later frames: keep it in front of every frame.
+  for (FaceButton *box : m_boxes[quadrantIndex(Quadrant::D)])
+    if (box->parentWidget() == this) box->raise();
+
+  // The counter row: A at the left, the total at the right.
+  const Cell::Look captionLook{arabicFont(11.25), QGuiApplication::palette().color(QPalette::ButtonText),
+                               QGuiApplication::palette().color(QPalette::Button), Qt::AlignCenter, false, false};
+  const Cell::Look counterLook{arabicFont(15.75), QColor(0, 0, 0), colour::kFace, Qt::AlignCenter, false, false};
+  constexpr std::array<int, 5> kCounterX{120, 1920, 3720, 5520, 7320};
+  const std::array<QString, 5> counterNames{QStringLiteral("Aa"), QStringLiteral("Bb"), QStringLiteral("Cc"),
+                                            QStringLiteral("Dd"), QStringLiteral("TOTAL")};
+  for (std::size_t i = 0; i < kCounterX.size(); ++i) {
+    const QString caption =
+        i < 4 ? QString(QLatin1Char(quadrantLetter(kQuadrants[i]))) : qs(content::kSheetTotalCaption);
+    Cell::Look look = captionLook;
+    look.font = narrowedToWidth(look.font, caption, twips(1575) - 2);
+    new Cell(this, QStringLiteral("Label1(%1)").arg(i), caption, twipsRect(kCounterX[i], place.captionY, 1575, 255),
+             look);
+    auto *counter = new Cell(this, counterNames[i], QString(), twipsRect(kCounterX[i], place.counterY, 1575, 495),
+                             counterLook);
+    if (i < 4)
+      m_counters[i] = counter;
+    else
+      m_total = counter;
+  }
+
+  auto *next = new FaceButton(this, QStringLiteral("Command2"), qs(content::kNextTestButton),
+                              twipsRect(9120, place.nextY, 1695, 495), QFont(), colour::kFace);
+  auto *back = new FaceButton(this, QStringLiteral("Command3"), qs(content::kSheetPreviousButton),
+                              twipsRect(9120, place.backY, 1695, 495), QFont(), colour::kFace);
+  fitCaption(next, true);
+  fitCaption(back, true);
+  connect(next, &QAbstractButton::clicked, this, &ChoiceSheetScreen::nextClicked);
+  connect(back, &QAbstractButton::clicked, this, &ChoiceSheetScreen::backClicked);
+  readingOrder.push_back(next);
+  readingOrder.push_back(back);
+
+  // Tab follows the reading: D, A, C, B, each row from the right, then next and back.
+  for (std::size_t i = 1; i < readingOrder.size(); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+  readingOrder.front()->setFocus();
+
+  showBoxes();
+  showCounters();
+}
+
+ChoiceSheet &ChoiceSheetScreen::sheet() const {
+  return m_kind == SheetKind::Subjects ? flow().record().subjects : flow().record().jobs;
+}
+
+void ChoiceSheetScreen::shownByFlow() {
+  showBoxes();
+  showCounters();
+}
+
+void ChoiceSheetScreen::boxClicked(Quadrant group, int item) {
+  FaceButton *box = m_boxes[quadrantIndex(group)][static_cast<std::size_t>(item)];
+  ChoiceSheet &s = sheet();
+  s.setItem(group, item, box->isChecked());
+  const ToggleResult result = toggleItem(s, group, item);
+  // The counters and the box show the sheet's end state before the limit message opens over them.
+  showBoxes();
+  showCounters();
+  if (result == ToggleResult::Refused) showPickLimit(this);
+}
+
+void ChoiceSheetScreen::showBoxes() {
+  const ChoiceSheet &s = sheet();
+  for (const Quadrant q : kQuadrants)
+    for (std::size_t i = 0; i < m_boxes[quadrantIndex(q)].size(); ++i) {
+      FaceButton *box = m_boxes[quadrantIndex(q)][i];
+      const bool on = s.isOn(q, static_cast<int>(i));
+      if (box->isChecked() == on) continue;
+      const QSignalBlocker quiet(box);
+      box->setChecked(on);
+    }
+}
+
+void ChoiceSheetScreen::showCounters() {
+  const ChoiceSheet &s = sheet();
+  for (const Quadrant q : kQuadrants) {
+    Cell *counter = m_counters[quadrantIndex(q)];
+    const QString text = qs(s.countText(q));
+    counter->setText(text);
+    counter->setAccessibleName(withValue(counterPhrase(q), text));
+  }
+  const QString total = qs(s.totalText());
+  m_total->setText(total);
+  m_total->setAccessibleName(withValue(qs(content::kSheetTotalCaption), total));
+}
+
+void ChoiceSheetScreen::nextClicked() {
+  if (canProceed(sheet()))
+    flow().switchScreen(which(), placeOf(m_kind).next);
+  else
+    showIncomplete(this);
+}
+
+void ChoiceSheetScreen::backClicked() {
+  if (flow().confirmGoBack(this)) flow().switchScreen(which(), placeOf(m_kind).previous);
+}
 
 } // namespace zelmora::ui

@@ -3,16 +3,46 @@
 
 #include "ui/screen_window.h"
 
+#include <array>
+#include <vector>
+
+namespace zelmora {
+class ChoiceSheet;
+}
+
 namespace zelmora::ui {
+
+class Cell;
+class FaceButton;
 
 enum class SheetKind { Subjects, Jobs };
 
-/// A choice sheet screen.
+/// A choice sheet screen: four framed groups of push-like boxes, five counters, next and back.
+/// Every click goes to the sheet's counting rule; the screen only shows what the rule answers.
 class ChoiceSheetScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ChoiceSheetScreen)
 public:
   ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind);
+
+  SheetKind kind() const { return m_kind; }
+  /// Shows the sheet as the record holds it: every box and the five counters.
+  void shownByFlow() override;
+
+private slots:
+  void nextClicked();
+  void backClicked();
+
+private:
+  ChoiceSheet &sheet() const;
+  void boxClicked(Quadrant group, int item);
+  void showBoxes();
+  void showCounters();
+
+  SheetKind m_kind;
+  std::array<std::vector<FaceButton *>, 4> m_boxes; // by group A..D, then item index
+  std::array<Cell *, 4> m_counters{};               // Aa, Bb, Cc, Dd
+  Cell *m_total = nullptr;
 };
 
 } // namespace zelmora::ui

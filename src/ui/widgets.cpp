@@ -79,8 +79,17 @@ void FaceButton::paintEvent(QPaintEvent *) {
     p.drawLine(b.bottomLeft(), b.bottomRight());
     p.drawLine(b.topRight(), b.bottomRight());
   };
-  bevel(r.adjusted(0, 0, -1, -1), outerTopLeft, outerBottomRight);
-  bevel(r.adjusted(1, 1, -2, -2), innerTopLeft, innerBottomRight);
+  if (isChecked()) {
+    // A ticked box stays pressed; a heavier dark rim tells it from an unticked one at a glance
+    // while the face keeps its colour.
+    p.setPen(QPen(dark, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+    bevel(r.adjusted(2, 2, -3, -3), shade, m_face.lighter(115));
+  } else {
+    bevel(r.adjusted(0, 0, -1, -1), outerTopLeft, outerBottomRight);
+    bevel(r.adjusted(1, 1, -2, -2), innerTopLeft, innerBottomRight);
+  }
 
   QRect textRect = r.adjusted(3, 2, -3, -2);
   if (sunken) textRect.translate(1, 1);
@@ -94,7 +103,7 @@ void FaceButton::paintEvent(QPaintEvent *) {
     QPen focusPen(QColor(0, 0, 0), 1, Qt::DotLine);
     p.setPen(focusPen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(3, 3, -4, -4));
+    p.drawRect(r.adjusted(4, 4, -5, -5));
   }
 }
 
