@@ -94,4 +94,8 @@ const std::string_view kFarewellText =
     "                             "
     "والله يرعاكم";
 
+// Words a screen reader says for the cells of the result screens: our own wording.
+const std::string_view kSpokenGroup = "المجموعة";
+const std::string_view kSpokenEmptyCell = "خانة فارغة";
+
 } // namespace zelmora::content

@@ -1,7 +1,93 @@
 #include "ui/considerations_screen.h"
 
+#include "content/screen_texts.h"
+#include "ui/look.h"
+#include "ui/widgets.h"
+
+#include <QComboBox>
+#include <QPushButton>
+
 namespace zelmora::ui {
 
-ConsiderationsScreen::ConsiderationsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form9) {}
+namespace {
+// Spoken words that are ours: an answer box names the question it answers.
+QString answerBoxName(int number, std::string_view question) {
+  return QString::fromUtf8("جواب السؤال %1: ").arg(number) + qs(question);
+}
+
+// One-line captions sit in the middle of their label: the Arabic face's line box is much taller
+// than its letters, and a line hung from the top would lose its lower dots at the label's edge.
+constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+// The prayer, of many lines, starts at the top of its label.
+constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
+
+/// One question row: its label's place (left, width) and its answer box's left edge, in twips.
+struct Row {
+  int labelIndex;
+  int labelX;
+  int labelWidth;
+  int boxX;
+};
+// Rows 720 twips apart from 1080; the label array skips index 2, the heading.
+constexpr std::array<Row, 6> kRows{{
+    {0, 960, 9975, 120},
+    {1, 2640, 8655, 2040},
+    {3, 2520, 9135, 2280},
+    {4, 1800, 9375, 1080},
+    {5, 1920, 9375, 1080},
+    {6, 1560, 9495, 720},
+}};
+} // namespace
+
+ConsiderationsScreen::ConsiderationsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form9) {
+  // Drawn texts first, so that the answer boxes and the button stand in front of them.
+  new Cell(this, QStringLiteral("Label1(2)"), qs(content::kConsiderationsHeading), twipsRect(7440, 360, 3375, 495),
+           {arabicFont(21.75), QColor(0, 0, 64), std::nullopt, kCentred});
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    const Row &row = kRows[i];
+    // Some captions run past the window's right edge: the label keeps its full width and is clipped.
+    const QString caption = QStringLiteral("%1)\t").arg(i + 1) + qs(content::kQuestions[i]);
+    new Cell(this, QStringLiteral("Label1(%1)").arg(row.labelIndex), caption,
+             twipsRect(row.labelX, 1080 + 720 * static_cast<int>(i), row.labelWidth, 705),
+             {arabicFont(21.75), QColor(128, 0, 0), std::nullopt, kCentred});
+  }
+  new Cell(this, QStringLiteral("Label2"), qs(content::kPrayerText), twipsRect(240, 5520, 10575, 3735),
+           {arabicFont(18), QColor(64, 0, 0), std::nullopt, kCentredTop, false, true});
+
+  QWidget *previous = nullptr;
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    auto *box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("Combo1(%1)").arg(i));
+    box->setGeometry(twipsRect(kRows[i].boxX, 1080 + 720 * static_cast<int>(i), 855, 450));
+    box->setFont(arabicFont(14.25));
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setEditable(true);
+    // A typed answer stays in the text field; the list keeps exactly its two entries.
+    box->setInsertPolicy(QComboBox::NoInsert);
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, colour::kFace);
+    p.setColor(QPalette::Button, colour::kFace);
+    box->setPalette(p);
+    box->addItem(qs(content::kAnswerYes));
+    box->addItem(qs(content::kAnswerNo));
+    box->setCurrentIndex(-1);
+    box->clearEditText();
+    box->setAccessibleName(answerBoxName(static_cast<int>(i) + 1, content::kQuestions[i]));
+    if (previous) setTabOrder(previous, box);
+    previous = box;
+  }
+
+  auto *exit = new QPushButton(qs(content::kExitButton), this);
+  exit->setObjectName(QStringLiteral("Command1"));
+  exit->setGeometry(twipsRect(240, 8640, 855, 615));
+  exit->setLayoutDirection(Qt::RightToLeft);
+  // Enter presses the focused button as Space does, also outside a dialog.
+  exit->setAutoDefault(true);
+  exit->setAccessibleName(qs(content::kExitButton));
+  connect(exit, &QPushButton::clicked, this, &ConsiderationsScreen::command1Click);
+  setTabOrder(previous, exit);
+}
+
+void ConsiderationsScreen::command1Click() { flow().switchScreen(Screen::Form9, Screen::Form16); }
 
 } // namespace zelmora::ui

@@ -1,16 +1,19 @@
 #pragma once
-// The considerations screen Form9.
+// The considerations screen Form9: six yes/no questions and the prayer for guidance.
 
 #include "ui/screen_window.h"
 
 namespace zelmora::ui {
 
-/// The considerations screen.
+/// The considerations screen; its answers are for the student alone, and "خروج" leads to the farewell.
 class ConsiderationsScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ConsiderationsScreen)
 public:
-  ConsiderationsScreen(ScreenFlow &flow);
+  explicit ConsiderationsScreen(ScreenFlow &flow);
+
+private slots:
+  void command1Click();
 };
 
 } // namespace zelmora::ui

@@ -1,9 +1,154 @@
 #include "ui/framing_screens.h"
 
+#include "content/screen_texts.h"
+#include "content/statements.h"
+#include "ui/look.h"
+#include "ui/widgets.h"
+
+#include <QPushButton>
+#include <QTimer>
+
 namespace zelmora::ui {
 
-CreditsScreen::CreditsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form10) {}
-InstructionsScreen::InstructionsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form15) {}
-FarewellScreen::FarewellScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form16) {}
+namespace {
+// Spoken words that are ours: what the start button leads to.
+const QString kStartDescription = QString::fromUtf8("يفتح الاختبار الأول");
+
+// One-line captions sit in the middle of their label: the Arabic face's line box is much taller
+// than its letters, and a line hung from the top would lose its lower dots at the label's edge.
+constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+// Texts of several lines start at the top of their label.
+constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
+
+const QColor kRed{255, 0, 0};
+const QColor kPurple{128, 0, 128};
+
+Cell *label(QWidget *parent, const QString &name, std::string_view text, const QRect &place, const Cell::Look &look) {
+  return new Cell(parent, name, qs(text), place, look);
+}
+
+/// A vertical line `penWidth` pixels wide whose centre runs at x, from y1 down to y2 (twips).
+Shape *verticalLine(QWidget *parent, const QString &name, int x, int y1, int y2, const QColor &pen) {
+  constexpr int kPenWidth = 10;
+  constexpr int kHalfTwips = kPenWidth * 15 / 2;
+  return new Shape(parent, name, twipsRect(x - kHalfTwips, y1, 2 * kHalfTwips, y2 - y1),
+                   {Shape::Kind::VerticalLine, pen, kPenWidth, std::nullopt, Qt::SolidPattern});
+}
+
+/// A timer that runs once and then lets the screen decide what happens.
+QTimer *makeTimer1(QObject *parent, int interval) {
+  auto *timer = new QTimer(parent);
+  timer->setObjectName(QStringLiteral("Timer1"));
+  timer->setInterval(interval);
+  timer->setSingleShot(true);
+  return timer;
+}
+} // namespace
+
+CreditsScreen::CreditsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form10), m_timer1(makeTimer1(this, 1200)) {
+  // Built back to front, so that each element is drawn over the ones before it:
+  // the line, the green oval, the five texts inside it, the red ring, the letterhead, the contact line.
+  verticalLine(this, QStringLiteral("Line1"), 3360, 0, 9480, QColor(192, 0, 0));
+  new Shape(this, QStringLiteral("Sh2"), twipsRect(480, 2160, 7935, 6375),
+            {Shape::Kind::Oval, colour::kFace, 10, colour::kFace, Qt::SolidPattern});
+
+  const Cell::Look title{arabicFont(27.75), kRed, std::nullopt, kCentred};
+  const Cell::Look credit{arabicFont(27.75), kPurple, std::nullopt, kCentred};
+  label(this, QStringLiteral("Label2(0)"), content::kProgramTitle, twipsRect(825, 3000, 6735, 735), title);
+  label(this, QStringLiteral("Label2(2)"), content::kPreparedBy, twipsRect(990, 4080, 6735, 735), title);
+  label(this, QStringLiteral("Label2(4)"), content::kTeacherCredit, twipsRect(1110, 5040, 6735, 735), credit);
+  label(this, QStringLiteral("Label2(6)"), content::kCounsellorCredit, twipsRect(1110, 6600, 6735, 735), credit);
+  label(this, QStringLiteral("Label2(7)"), content::kProgrammingBy, twipsRect(990, 5880, 6735, 735), title);
+
+  new Shape(this, QStringLiteral("Sh1"), twipsRect(600, 2280, 7695, 6135),
+            {Shape::Kind::Oval, QColor(192, 0, 0), 10, std::nullopt, Qt::SolidPattern});
+
+  const Cell::Look letterhead{arabicFont(20.25), colour::kBlack, std::nullopt, kCentred};
+  label(this, QStringLiteral("Label1(0)"), content::kLetterheadLines[0], twipsRect(5520, 360, 4935, 495), letterhead);
+  label(this, QStringLiteral("Label1(1)"), content::kLetterheadLines[1], twipsRect(5520, 840, 4935, 495), letterhead);
+  label(this, QStringLiteral("Label1(2)"), content::kLetterheadLines[2], twipsRect(4680, 1320, 6375, 495), letterhead);
+  label(this, QStringLiteral("Label2(1)"), content::kContactLine, twipsRect(1080, 7440, 6735, 735),
+        {arabicFont(18), QColor(64, 0, 0), std::nullopt, kCentred});
+
+  connect(m_timer1, &QTimer::timeout, this, &CreditsScreen::timer1Tick);
+  // Closing the window before the tick ends the run; the tick must not revive it.
+  connect(&flow, &ScreenFlow::ended, m_timer1, &QTimer::stop);
+  m_timer1->start();
+}
+
+void CreditsScreen::timer1Tick() {
+  // Move on first, then stop: the credits are shown once, and never again.
+  flow().switchScreen(Screen::Form10, Screen::Form15);
+  m_timer1->stop();
+}
+
+InstructionsScreen::InstructionsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form15) {
+  // Built back to front: the hatched frame, the upper line piece, the box, the legend lines,
+  // the number squares, the lower line piece and the button.
+  new Shape(this, QStringLiteral("Shape1"), twipsRect(3240, 3480, 6375, 3375),
+            {Shape::Kind::RoundedRectangle, QColor(64, 0, 0), 10, QColor(128, 0, 0), Qt::DiagCrossPattern});
+  verticalLine(this, QStringLiteral("Line1(0)"), 8640, 0, 3480, QColor(64, 0, 0));
+
+  // The box text wraps within the box, so that it stays whole above the legend lines.
+  label(this, QStringLiteral("Label4(6)"), content::kInstructionsBox, twipsRect(3480, 3720, 5895, 2895),
+        {arabicFont(15.75), colour::kBlack, QColor(192, 255, 255), kCentredTop, true, true});
+
+  const QColor legendBack(255, 192, 192);
+  const std::array<QColor, 3> legendText{colour::kBlack, kPurple, colour::kBlack};
+  const std::array<int, 3> rowTop{4800, 5280, 5760};
+  for (int i = 2; i >= 0; --i)
+    label(this, QStringLiteral("Label4(%1)").arg(i), content::kLegendLines[static_cast<std::size_t>(i)],
+          twipsRect(3600, rowTop[static_cast<std::size_t>(i)], 5655, 375),
+          {arabicFont(14.25), legendText[static_cast<std::size_t>(i)], legendBack, kRight});
+  // Each number square sits on its legend line, 1080 twips in from the line's right end.
+  for (int i = 2; i >= 0; --i)
+    label(this, QStringLiteral("Label4(%1)").arg(i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
+          twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
+          {arabicFont(14.25), colour::kWhite, QColor(64, 64, 64), kCentred});
+
+  verticalLine(this, QStringLiteral("Line1(1)"), 8640, 6840, 9480, QColor(64, 0, 0));
+
+  auto *start = new QPushButton(qs(content::kStartButton), this);
+  start->setObjectName(QStringLiteral("Command1"));
+  start->setGeometry(twipsRect(1200, 7680, 1575, 1215));
+  start->setLayoutDirection(Qt::RightToLeft);
+  // Enter presses the focused button as Space does, also outside a dialog.
+  start->setAutoDefault(true);
+  start->setAccessibleName(qs(content::kStartButton));
+  start->setAccessibleDescription(kStartDescription);
+  connect(start, &QPushButton::clicked, this, &InstructionsScreen::command1Click);
+  m_start = start;
+}
+
+void InstructionsScreen::shownByFlow() {
+  // The only control: a keyboard user starts with Enter or Space at once.
+  m_start->setFocus(Qt::OtherFocusReason);
+}
+
+void InstructionsScreen::command1Click() { flow().switchScreen(Screen::Form15, Screen::Form1); }
+
+FarewellScreen::FarewellScreen(ScreenFlow &flow)
+    : ScreenWindow(flow, Screen::Form16), m_timer1(makeTimer1(this, 1400)) {
+  // Built back to front: the shadow panel, the front panel, the caption.
+  auto *shadow = new Shape(this, QStringLiteral("Sh2"), twipsRect(2040, 1560, 8295, 7095),
+                           {Shape::Kind::Rectangle, colour::kBlack, 1, std::nullopt, Qt::SolidPattern});
+  auto *front = new Shape(this, QStringLiteral("Sh1"), twipsRect(2160, 1440, 8295, 7095),
+                          {Shape::Kind::Rectangle, colour::kBlack, 1, std::nullopt, Qt::SolidPattern});
+  // The caption wraps at its blanks; the run of blanks between the two phrases hangs at a line end.
+  label(this, QStringLiteral("Label1"), content::kFarewellText, twipsRect(2640, 3480, 7335, 3135),
+        {arabicFont(36), colour::kBlack, std::nullopt, kCentredTop, false, true});
+  front->setFill(QColor(192, 186, 160));
+  shadow->setFill(QColor(192, 186, 170));
+
+  connect(m_timer1, &QTimer::timeout, this, &FarewellScreen::timer1Tick);
+  connect(&flow, &ScreenFlow::ended, m_timer1, &QTimer::stop);
+  m_timer1->start();
+}
+
+void FarewellScreen::timer1Tick() {
+  m_timer1->stop();
+  flow().endProgram();
+}
 
 } // namespace zelmora::ui

@@ -25,8 +25,11 @@ QFont sansFont(qreal pointSize) {
 
 void registerFontSubstitutions() {
   // The faces the layouts name are not on free desktops; without a substitution Qt falls back
-  // to a Latin face and borrows Arabic glyphs from elsewhere.
-  QFont::insertSubstitutions(kArabicFace, {QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+  // to a Latin face and borrows Arabic glyphs from elsewhere. The UI cut of Noto Naskh Arabic
+  // has the compact line height the fixed layouts were drawn for; plain Noto Sans Arabic is
+  // half as tall again and overflows every label at the stated sizes.
+  QFont::insertSubstitutions(kArabicFace, {QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("Noto Sans Arabic UI"),
+                                           QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
   QFont::insertSubstitutions(kSansFace, {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
 }
 

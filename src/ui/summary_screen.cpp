@@ -1,7 +1,200 @@
 #include "ui/summary_screen.h"
 
+#include "content/catalogues.h"
+#include "content/screen_texts.h"
+#include "core/assessment.h"
+#include "core/result.h"
+#include "ui/look.h"
+#include "ui/three_quadrant_screen.h"
+#include "ui/widgets.h"
+
+#include <QPushButton>
+#include <QTimer>
+
 namespace zelmora::ui {
 
-SummaryScreen::SummaryScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form7) {}
+namespace {
+
+constexpr int kTableCellWidth = 1815;
+constexpr int kTableCellHeight = 375;
+// Title column, then the quadrant columns A, B, C, D from right to left.
+constexpr int kTitleLeft = 8640;
+constexpr std::array<int, 4> kQuadrantLefts{6840, 5040, 3240, 1440};
+constexpr int kHeaderTop = 840;
+constexpr std::array<int, 3> kTestTops{1200, 1560, 1920};
+constexpr int kTotalsTop = 2280;
+constexpr int kTopCodeTop = 2880;
+
+constexpr std::array<int, 6> kGridLefts{480, 2160, 3840, 5520, 7200, 8880};
+// The fifth row stands one row pitch below the fourth, where the wishes caption was laid out.
+constexpr std::array<int, 5> kGridTops{4080, 4800, 5520, 6240, 6960};
+constexpr int kGridCellWidth = 1455;
+constexpr int kGridCellHeight = 615;
+// Everything below the grid moves down by one row pitch to make room for the fifth row, and the
+// window grows by as much, so those controls keep their order, spacing and horizontal places.
+constexpr int kMoveDown = 720;
+
+/// The column (0 = left-most) of grid cell `index`: the first row runs right to left, the others
+/// left to right.
+int gridColumn(int index) { return index < 6 ? 5 - index : index % 6; }
+
+QString quadrantName(int q) {
+  return qs(content::kSpokenGroup) + QLatin1Char(' ') +
+         QLatin1Char(quadrantLetter(kQuadrants[static_cast<std::size_t>(q)]));
+}
+
+/// What a screen reader says for a score or total cell: "<row caption>، المجموعة A: 12".
+QString spokenScore(const QString &rowCaption, int q, const QString &value) {
+  return rowCaption + QStringLiteral("\u060C ") + quadrantName(q) + QStringLiteral(": ") +
+         (value.isEmpty() ? qs(content::kSpokenEmptyCell) : value);
+}
+
+} // namespace
+
+SummaryScreen::SummaryScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form7) {
+  setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips + kMoveDown));
+  buildTable();
+  buildResultArea();
+}
+
+void SummaryScreen::buildTable() {
+  // Taken once: the flow builds this screen at its first showing only.
+  const SummarySnapshot &snapshot = takeSummarySnapshot(flow().record());
+  const QColor windowText = palette().color(QPalette::WindowText);
+
+  auto cell = [this, windowText](const QString &name, const QString &text, int left, int top, const QColor &back) {
+    Cell::Look look;
+    look.font = arabicFont(14.25);
+    look.text = windowText;
+    look.background = back;
+    look.alignment = Qt::AlignCenter;
+    look.border = true;
+    return new Cell(this, name, text, twipsRect(left, top, kTableCellWidth, kTableCellHeight), look);
+  };
+
+  cell(QStringLiteral("Label4"), qs(content::kSummaryTestHeader), kTitleLeft, kHeaderTop, colour::kWhite);
+  for (int q = 0; q < 4; ++q) {
+    Cell *letter = cell(QStringLiteral("Label%1").arg(17 + q),
+                        QString(QLatin1Char(quadrantLetter(kQuadrants[static_cast<std::size_t>(q)]))),
+                        kQuadrantLefts[static_cast<std::size_t>(q)], kHeaderTop, colour::kWhite);
+    letter->setAccessibleName(quadrantName(q));
+  }
+
+  const std::array<QString, 3> titleNames{QStringLiteral("Label3"), QStringLiteral("Label2"),
+                                          QStringLiteral("Label1(1)")};
+  for (std::size_t t = 0; t < 3; ++t) {
+    const QString caption = qs(content::kSummaryTestNames[t]);
+    cell(titleNames[t], caption, kTitleLeft, kTestTops[t], colour::kWhite);
+    const QString spokenRow = qs(content::kSummaryTestHeader) + QLatin1Char(' ') + caption;
+    for (int q = 0; q < 4; ++q) {
+      const QString value = QString::fromStdString(snapshot.cells[static_cast<std::size_t>(q)][t]);
+      Cell *score = cell(
+          QStringLiteral("%1%2").arg(QLatin1Char(quadrantLetter(kQuadrants[static_cast<std::size_t>(q)]))).arg(t + 1),
+          value, kQuadrantLefts[static_cast<std::size_t>(q)], kTestTops[t], colour::kFace);
+      score->setAccessibleName(spokenScore(spokenRow, q, value));
+    }
+  }
+
+  const QString totalCaption = qs(content::kSummaryTotalCaption);
+  cell(QStringLiteral("Label5"), totalCaption, kTitleLeft, kTotalsTop, colour::kWhite);
+  for (int q = 0; q < 4; ++q) {
+    const QString value = QString::fromStdString(snapshot.totalTexts[static_cast<std::size_t>(q)]);
+    Cell *total = cell(QStringLiteral("TD(%1)").arg(q), value, kQuadrantLefts[static_cast<std::size_t>(q)], kTotalsTop,
+                       colour::kWhite);
+    total->setAccessibleName(spokenScore(totalCaption, q, value));
+  }
+
+  const QString topCaption = qs(content::kTopResultCaption);
+  cell(QStringLiteral("Label6"), topCaption, kTitleLeft, kTopCodeTop, colour::kWhite);
+  const QString code = QString::fromStdString(snapshot.code);
+  Cell *mmax = cell(QStringLiteral("Mmax"), code, kQuadrantLefts[0], kTopCodeTop, colour::kFace);
+  mmax->setAccessibleName(topCaption + QStringLiteral(": ") + code);
+}
+
+void SummaryScreen::buildResultArea() {
+  QPushButton *result = makeStandardButton(this, QStringLiteral("Command2"), qs(content::kResultButton),
+                                           twipsRect(5040, 2760, 1575, 615));
+  connect(result, &QPushButton::clicked, this, &SummaryScreen::showResult);
+
+  makeTitle(this, QStringLiteral("Label1(0)"), qs(content::kGridHeading), twipsRect(5400, 3480, 4935, 495));
+
+  for (int i = 0; i < kGridCells; ++i)
+    m_grid[static_cast<std::size_t>(i)] =
+        new ResultCell(this, i,
+                       twipsRect(kGridLefts[static_cast<std::size_t>(gridColumn(i))],
+                                 kGridTops[static_cast<std::size_t>(i / 6)], kGridCellWidth, kGridCellHeight));
+
+  // Codes with no list: a word in place of the grid instead of thirty blank cells.
+  Cell::Look notice;
+  notice.font = arabicFont(14.25);
+  notice.text = palette().color(QPalette::WindowText);
+  notice.background = colour::kResultCell;
+  notice.alignment = Qt::AlignCenter;
+  notice.border = true;
+  notice.wrap = true;
+  m_noListNotice = new Cell(this, QStringLiteral("NoListNotice"), qs(content::kNoListNotice),
+                            twipsRect(kGridLefts[0], kGridTops[0], kGridLefts[5] + kGridCellWidth - kGridLefts[0],
+                                      kGridTops[4] + kGridCellHeight - kGridTops[0]),
+                            notice);
+  m_noListNotice->setContentsMargins(24, 12, 24, 12);
+  m_noListNotice->hide();
+
+  makeTitle(this, QStringLiteral("Label1(2)"), qs(content::kWishesCaption),
+            twipsRect(6960, 6960 + kMoveDown, 3375, 495));
+  m_wishes = new WishesBox(this, twipsRect(480, 7560 + kMoveDown, 9855, 615));
+  m_hint = makeHint(this, twipsRect(480, 8400 + kMoveDown, 9735, 495));
+  m_hint->hide();
+
+  QPushButton *matters = makeStandardButton(this, QStringLiteral("Command3"), qs(content::kMattersButton),
+                                            twipsRect(8280, 8880 + kMoveDown, 1935, 495));
+  connect(matters, &QPushButton::clicked, this, [this] { flow().switchScreen(Screen::Form7, Screen::Form9); });
+
+  auto *back = new FaceButton(this, QStringLiteral("Command4"), qs(content::kSheetPreviousButton),
+                              twipsRect(6480, 8880 + kMoveDown, 1695, 495), QFont(), colour::kFace);
+  shrinkCaption(*back);
+  connect(back, &QPushButton::clicked, this, [this] {
+    if (flow().confirmGoBack(this))
+      flow().switchScreen(Screen::Form7, Screen::Form8);
+  });
+
+  setTabOrder(result, m_wishes);
+  setTabOrder(m_wishes, matters);
+  setTabOrder(matters, back);
+  result->setFocus(); // the keyboard starts on the result button
+
+  m_timer1 = new QTimer(this);
+  m_timer1->setObjectName(QStringLiteral("Timer1"));
+  connect(m_timer1, &QTimer::timeout, this, &SummaryScreen::timer1Tick);
+}
+
+void SummaryScreen::showResult() {
+  m_hint->show();
+  m_timer1->start(900);
+  m_wishes->setLine({});
+
+  AssessmentRecord &record = flow().record();
+  const ResultRoute route = routeForCode(takeSummarySnapshot(record).code);
+  switch (route.kind) {
+  case ResultRoute::Kind::ShowList:
+    for (std::size_t i = 0; i < route.list.size() && i < m_grid.size(); ++i)
+      if (route.list[i])
+        m_grid[i]->setEntry(*route.list[i]);
+    break;
+  case ResultRoute::Kind::OpenScreen:
+    flow().switchScreen(Screen::Form7,
+                        static_cast<Screen>(static_cast<int>(Screen::Form11) + static_cast<int>(route.screen)));
+    break;
+  case ResultRoute::Kind::NoList:
+    m_noListNotice->show();
+    break;
+  }
+
+  m_wishes->setLine(wishesLine(record.wishes));
+}
+
+void SummaryScreen::timer1Tick() {
+  const Rgb c = pickHintColour();
+  m_hint->setTextColour(QColor(c.r, c.g, c.b));
+}
 
 } // namespace zelmora::ui

@@ -1,16 +1,39 @@
 #pragma once
-// The wishes screen Form8.
+// The wishes screen Form8: the student types wished-for jobs into a list and may delete them.
 
 #include "ui/screen_window.h"
 
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+
 namespace zelmora::ui {
 
-/// The wishes screen.
+/// The wishes screen: Enter in the entry box appends a wish, a double-click (or Delete) removes one.
 class WishesScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(WishesScreen)
 public:
-  WishesScreen(ScreenFlow &flow);
+  explicit WishesScreen(ScreenFlow &flow);
+
+  void shownByFlow() override;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private slots:
+  void text1Enter();
+  void list1DblClick(QListWidgetItem *item);
+  void command1Click();
+  void command3Click();
+
+private:
+  void askToDelete(QListWidgetItem *item);
+  /// Shows the record's wishes in the list when the two differ (the record is the truth).
+  void showRecordWishes();
+
+  QLineEdit *m_text1;
+  QListWidget *m_list1;
 };
 
 } // namespace zelmora::ui

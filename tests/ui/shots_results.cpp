@@ -1,0 +1,109 @@
+// Scenes of the summary and result screen and of the four three-quadrant result screens.
+
+#include "screenshots.h"
+
+#include "core/assessment.h"
+#include "ui/screen_window.h"
+
+#include <QAbstractButton>
+
+#include <array>
+#include <string>
+
+namespace {
+
+using zelmora::AssessmentRecord;
+using zelmora::Quadrant;
+using zelmora::Rating;
+using zelmora::ui::Screen;
+
+/// One quadrant's answers: its statement total and how many of its subjects and jobs are picked.
+struct Answers {
+  int first = 0;
+  int subjects = 0;
+  int jobs = 0;
+};
+
+void pick(zelmora::ChoiceSheet &sheet, Quadrant q, int count) {
+  for (int i = 0; i < count; ++i) {
+    sheet.setItem(q, i, true);
+    zelmora::toggleItem(sheet, q, i);
+  }
+}
+
+/// Answers all four tests and both sheets through the core, so the totals give a chosen code.
+void answer(AssessmentRecord &record, const std::array<Answers, 4> &answers) {
+  for (std::size_t q = 0; q < 4; ++q) {
+    const Answers &a = answers[q];
+    auto &test = record.tests[q];
+    const int threes = a.first / 3, ones = a.first % 3;
+    for (int row = 0; row < zelmora::StatementTest::kRows; ++row)
+      zelmora::clickBox(test, row, row < threes ? Rating::Three : row < threes + ones ? Rating::One : Rating::Zero);
+    pick(record.subjects, zelmora::kQuadrants[q], a.subjects);
+    pick(record.jobs, zelmora::kQuadrants[q], a.jobs);
+  }
+}
+
+// Totals that give each code shown.
+const std::array<Answers, 4> kCodeA{{{30, 6, 6}, {12, 2, 2}, {6, 1, 1}, {3, 1, 1}}};
+const std::array<Answers, 4> kCodeB{{{12, 2, 2}, {30, 6, 6}, {6, 1, 1}, {3, 1, 1}}};
+const std::array<Answers, 4> kCodeCD{{{3, 0, 0}, {6, 0, 0}, {20, 5, 5}, {20, 5, 5}}};
+const std::array<Answers, 4> kCodeAC{{{20, 5, 5}, {6, 0, 0}, {20, 5, 5}, {3, 0, 0}}};
+
+void someWishes(AssessmentRecord &record) {
+  zelmora::appendWish(record, "طبيب");
+  zelmora::appendWish(record, "مهندس برمجيات");
+  zelmora::appendWish(record, "معلم لغة عربية");
+}
+
+void summaryBeforeAndAfter(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shooter &shooter,
+                           const std::array<Answers, 4> &answers, const QString &name) {
+  answer(flow.record(), answers);
+  someWishes(flow.record());
+  flow.switchScreen(Screen::Form8, Screen::Form7);
+  auto *summary = flow.screen(Screen::Form7);
+  shooter.save(summary, QStringLiteral("summary-%1-before").arg(name));
+  summary->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
+  // A couple of ticks so the hint shows a colour.
+  QMetaObject::invokeMethod(summary, "timer1Tick");
+  shooter.save(summary, QStringLiteral("summary-%1-after").arg(name));
+}
+
+void threeQuadrant(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shooter &shooter, Screen form, const QString &name) {
+  someWishes(flow.record());
+  flow.switchScreen(Screen::Form7, form);
+  auto *screen = flow.screen(form);
+  shooter.save(screen, QStringLiteral("three-quadrant-%1").arg(name));
+  QMetaObject::invokeMethod(screen, "timer1Tick");
+  shooter.save(screen, QStringLiteral("three-quadrant-%1-tick").arg(name));
+}
+
+} // namespace
+
+ZELMORA_SCENE("summary-A") { summaryBeforeAndAfter(flow, shooter, kCodeA, QStringLiteral("A")); }
+ZELMORA_SCENE("summary-B") { summaryBeforeAndAfter(flow, shooter, kCodeB, QStringLiteral("B")); }
+ZELMORA_SCENE("summary-CD") { summaryBeforeAndAfter(flow, shooter, kCodeCD, QStringLiteral("CD")); }
+ZELMORA_SCENE("summary-AC") { summaryBeforeAndAfter(flow, shooter, kCodeAC, QStringLiteral("AC")); }
+
+ZELMORA_SCENE("summary-long-wishes") {
+  answer(flow.record(), kCodeB);
+  for (int i = 0; i < 40; ++i)
+    zelmora::appendWish(flow.record(), "مهندس برمجيات " + std::to_string(i + 1));
+  zelmora::appendWish(flow.record(), std::string(300, 'x'));
+  flow.switchScreen(Screen::Form8, Screen::Form7);
+  auto *summary = flow.screen(Screen::Form7);
+  summary->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
+  shooter.save(summary, QStringLiteral("summary-long-wishes"));
+}
+
+ZELMORA_SCENE("three-quadrant-ABC") { threeQuadrant(flow, shooter, Screen::Form11, QStringLiteral("ABC")); }
+ZELMORA_SCENE("three-quadrant-ABD") { threeQuadrant(flow, shooter, Screen::Form12, QStringLiteral("ABD")); }
+ZELMORA_SCENE("three-quadrant-ACD") { threeQuadrant(flow, shooter, Screen::Form13, QStringLiteral("ACD")); }
+ZELMORA_SCENE("three-quadrant-BCD") { threeQuadrant(flow, shooter, Screen::Form14, QStringLiteral("BCD")); }
+
+ZELMORA_SCENE("three-quadrant-long-wishes") {
+  for (int i = 0; i < 1000; ++i)
+    zelmora::appendWish(flow.record(), "رغبة " + std::to_string(i + 1));
+  flow.switchScreen(Screen::Form7, Screen::Form13);
+  shooter.save(flow.screen(Screen::Form13), QStringLiteral("three-quadrant-long-wishes"));
+}

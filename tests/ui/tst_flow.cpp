@@ -1,0 +1,178 @@
+// The walk through the whole wizard, by real clicks and keys: credits to the end of the program.
+
+#include "ui_test_support.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+using namespace zelmora;
+using zelmora::test::click;
+using zelmora::test::control;
+
+class FlowTest final : public QObject {
+  Q_OBJECT
+
+private:
+  /// The screen the flow shows now, failing when it is not `expected`.
+  static QWidget *shown(ui::ScreenFlow &flow, ui::Screen expected) {
+    QWidget *now = flow.current();
+    if (!now || now->objectName() != ui::screenName(expected)) {
+      qWarning("expected %s, shown %s", qPrintable(ui::screenName(expected)),
+               now ? qPrintable(now->objectName()) : "nothing");
+      return nullptr;
+    }
+    return now;
+  }
+
+  static int visibleScreens() {
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+      if (w->isVisible() && w->objectName().startsWith(QStringLiteral("Form"))) ++n;
+    return n;
+  }
+
+private slots:
+  void initTestCase() { zelmora::test::setUpOnce(); }
+
+  void mouseWalkFromCreditsToTheEnd() {
+    ui::ScreenFlow flow;
+    flow.start();
+    QVERIFY(shown(flow, ui::Screen::Form10));
+    QTRY_VERIFY_WITH_TIMEOUT(flow.current() && flow.current()->objectName() == QStringLiteral("Form15"), 3000);
+    QCOMPARE(visibleScreens(), 1);
+    click(control<QAbstractButton>(shown(flow, ui::Screen::Form15), QStringLiteral("Command1")));
+
+    const ui::Screen tests[] = {ui::Screen::Form1, ui::Screen::Form2, ui::Screen::Form3, ui::Screen::Form4};
+    for (const ui::Screen t : tests) {
+      QWidget *screen = shown(flow, t);
+      QVERIFY(screen);
+      // Rows rated 3, 1 and 0 in turn.
+      for (int row = 0; row < 10; ++row) {
+        const QString box = row % 3 == 0 ? QStringLiteral("Check3(%1)") : row % 3 == 1 ? QStringLiteral("Check2(%1)")
+                                                                                          : QStringLiteral("Check1(%1)");
+        click(control<QAbstractButton>(screen, box.arg(row)));
+      }
+      click(control<QAbstractButton>(screen, QStringLiteral("Command2")));
+      QCOMPARE(visibleScreens(), 1);
+    }
+
+    // Subjects: six of group A, four of group B; jobs: ten of group B.
+    QWidget *subjects = shown(flow, ui::Screen::Form5);
+    QVERIFY(subjects);
+    for (int i = 0; i < 6; ++i) click(control<QAbstractButton>(subjects, QStringLiteral("Check2(%1)").arg(i)));
+    for (int i = 0; i < 4; ++i) click(control<QAbstractButton>(subjects, QStringLiteral("Check4(%1)").arg(i)));
+    click(control<QAbstractButton>(subjects, QStringLiteral("Command2")));
+    QWidget *jobs = shown(flow, ui::Screen::Form6);
+    QVERIFY(jobs);
+    for (int i = 0; i < 10; ++i) click(control<QAbstractButton>(jobs, QStringLiteral("Check4(%1)").arg(i)));
+    click(control<QAbstractButton>(jobs, QStringLiteral("Command2")));
+
+    QWidget *wishes = shown(flow, ui::Screen::Form8);
+    QVERIFY(wishes);
+    auto *entry = control<QLineEdit>(wishes, QStringLiteral("Text1"));
+    QVERIFY(entry);
+    // keyClicks drops letters outside Latin-1: type the Arabic wish key by key.
+    for (const QChar c : QString::fromUtf8("طبيب"))
+      QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QTest::keyClick(entry, Qt::Key_Return);
+    QCOMPARE(flow.record().wishes, std::vector<std::string>{"طبيب"});
+    click(control<QAbstractButton>(wishes, QStringLiteral("Command1")));
+
+    // Each test gives 3+1+0+3+1+0+3+1+0+3 = 15; B also has 4 subjects and 10 jobs: code B.
+    QWidget *summary = shown(flow, ui::Screen::Form7);
+    QVERIFY(summary);
+    QCOMPARE(control<QLabel>(summary, QStringLiteral("Mmax"))->text(), QStringLiteral("B"));
+    QCOMPARE(control<QLabel>(summary, QStringLiteral("TD(1)"))->text(), QStringLiteral("29"));
+    click(control<QAbstractButton>(summary, QStringLiteral("Command2")));
+    QCOMPARE(control<QLabel>(summary, QStringLiteral("Label7(26)"))->text(), QString::fromUtf8(" تفصيل وخياطة "));
+    click(control<QAbstractButton>(summary, QStringLiteral("Command3")));
+
+    QWidget *considerations = shown(flow, ui::Screen::Form9);
+    QVERIFY(considerations);
+    click(control<QAbstractButton>(considerations, QStringLiteral("Command1")));
+    QVERIFY(shown(flow, ui::Screen::Form16));
+    QVERIFY(!flow.hasEnded());
+    QTRY_VERIFY_WITH_TIMEOUT(flow.hasEnded(), 3000);
+    QCOMPARE(visibleScreens(), 0);
+  }
+
+  void keyboardAloneReachesTheSummary() {
+    ui::ScreenFlow flow;
+    flow.start();
+    flow.switchScreen(ui::Screen::Form10, ui::Screen::Form15);
+    QWidget *instructions = shown(flow, ui::Screen::Form15);
+    QVERIFY(instructions);
+    QApplication::setActiveWindow(instructions);
+    QTRY_VERIFY(instructions->focusWidget());
+    QTest::keyClick(instructions->focusWidget(), Qt::Key_Return);
+
+    const ui::Screen tests[] = {ui::Screen::Form1, ui::Screen::Form2, ui::Screen::Form3, ui::Screen::Form4};
+    for (const ui::Screen t : tests) {
+      QWidget *screen = shown(flow, t);
+      QVERIFY(screen);
+      QApplication::setActiveWindow(screen);
+      // Reading order: each row's boxes right to left ("0", "1", "3"), rows top to bottom.
+      QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(screen, QStringLiteral("Check1(0)")));
+      for (int row = 0; row < 10; ++row) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Check1(%1)").arg(row));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        for (int k = 0; k < 3; ++k) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command2"));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    for (const ui::Screen sheet : {ui::Screen::Form5, ui::Screen::Form6}) {
+      QWidget *screen = shown(flow, sheet);
+      QVERIFY(screen);
+      QApplication::setActiveWindow(screen);
+      QTRY_VERIFY(QApplication::focusWidget());
+      // Ten boxes in reading order, then on to the next button.
+      for (int i = 0; i < 10; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      }
+      QVERIFY(canProceed(sheet == ui::Screen::Form5 ? flow.record().subjects : flow.record().jobs));
+      while (QApplication::focusWidget()->objectName() != QStringLiteral("Command2"))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    }
+
+    QWidget *wishes = shown(flow, ui::Screen::Form8);
+    QVERIFY(wishes);
+    QApplication::setActiveWindow(wishes);
+    QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(wishes, QStringLiteral("Text1")));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pilot"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    while (QApplication::focusWidget()->objectName() != QStringLiteral("Command1"))
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(shown(flow, ui::Screen::Form7));
+    QCOMPARE(flow.record().wishes, std::vector<std::string>{"pilot"});
+  }
+
+  void closingAnyScreenEndsTheProgram_data() {
+    QTest::addColumn<int>("screen");
+    for (int s = 0; s < 16; ++s) QTest::newRow(qPrintable(ui::screenName(static_cast<ui::Screen>(s)))) << s;
+  }
+
+  void closingAnyScreenEndsTheProgram() {
+    QFETCH(int, screen);
+    ui::ScreenFlow flow;
+    flow.start();
+    const auto target = static_cast<ui::Screen>(screen);
+    if (target != ui::Screen::Form10) flow.switchScreen(ui::Screen::Form10, target);
+    QWidget *w = flow.current();
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), ui::screenName(target));
+    w->close();
+    QVERIFY(flow.hasEnded());
+    QCOMPARE(visibleScreens(), 0);
+    // Nothing moves after the end, not even a late timer.
+    QTest::qWait(50);
+    QCOMPARE(visibleScreens(), 0);
+  }
+};
+
+QTEST_MAIN(FlowTest)
+#include "tst_flow.moc"

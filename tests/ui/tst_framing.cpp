@@ -1,0 +1,237 @@
+// The credits, instructions and farewell screens: their timers, their one button, closing them,
+// and what is drawn in front of what.
+
+#include <QPushButton> // before the support header, which needs it complete
+
+#include "ui_test_support.h"
+
+#include "content/screen_texts.h"
+#include "ui/look.h"
+#include "ui/widgets.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace zelmora;
+using zelmora::test::control;
+
+Q_DECLARE_METATYPE(zelmora::ui::Screen)
+
+class FramingTest final : public QObject {
+  Q_OBJECT
+
+private:
+  static QTimer *timer1(QWidget *screen) {
+    return screen ? screen->findChild<QTimer *>(QStringLiteral("Timer1")) : nullptr;
+  }
+
+  /// Builds the screen the way the run reaches it.
+  static QWidget *reach(ui::ScreenFlow &flow, ui::Screen which) {
+    switch (which) {
+    case ui::Screen::Form10: flow.start(); break;
+    case ui::Screen::Form15:
+      flow.start();
+      flow.switchScreen(ui::Screen::Form10, ui::Screen::Form15);
+      break;
+    default: flow.switchScreen(ui::Screen::Form9, which); break;
+    }
+    return flow.screen(which);
+  }
+
+private slots:
+  void initTestCase() { zelmora::test::setUpOnce(); }
+
+  void creditsGiveWayToTheInstructionsAfter1200ms() {
+    ui::ScreenFlow flow;
+    QElapsedTimer clock;
+    clock.start();
+    flow.start();
+    QWidget *credits = flow.screen(ui::Screen::Form10);
+    QVERIFY(credits && credits->isVisible());
+    QTimer *timer = timer1(credits);
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 1200);
+    QVERIFY(timer->isSingleShot());
+    QVERIFY(timer->isActive());
+    QCOMPARE(flow.screen(ui::Screen::Form15), nullptr);
+
+    // The real clock: the instructions come by themselves, not before their time.
+    QTRY_VERIFY_WITH_TIMEOUT(flow.current() == flow.screen(ui::Screen::Form15) && flow.current(), 4000);
+    QVERIFY2(clock.elapsed() >= 1100, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!credits->isVisible());
+    QVERIFY(!timer->isActive());
+    QVERIFY(flow.screen(ui::Screen::Form15)->isVisible());
+
+    // The credits are never shown again: nothing is left to tick, and the instructions stay.
+    QTest::qWait(100);
+    QVERIFY(!credits->isVisible());
+    QCOMPARE(flow.current(), flow.screen(ui::Screen::Form15));
+  }
+
+  void creditsTickMovesOnAndStops() {
+    ui::ScreenFlow flow;
+    QWidget *credits = reach(flow, ui::Screen::Form10);
+    QVERIFY(QMetaObject::invokeMethod(credits, "timer1Tick"));
+    QCOMPARE(flow.current(), flow.screen(ui::Screen::Form15));
+    QVERIFY(!credits->isVisible());
+    QVERIFY(!timer1(credits)->isActive());
+    QVERIFY(!flow.hasEnded());
+  }
+
+  void closingTheCreditsEndsTheRunBeforeTheInstructions() {
+    ui::ScreenFlow flow;
+    QWidget *credits = reach(flow, ui::Screen::Form10);
+    QVERIFY(credits->close());
+    QVERIFY(flow.hasEnded());
+    QVERIFY(!credits->isVisible());
+    QVERIFY(!timer1(credits)->isActive());
+    // A tick that was already on its way must not bring the instructions up.
+    QVERIFY(QMetaObject::invokeMethod(credits, "timer1Tick"));
+    QCOMPARE(flow.screen(ui::Screen::Form15), nullptr);
+    QCOMPARE(flow.current(), nullptr);
+  }
+
+  void startOpensTestA_data() {
+    QTest::addColumn<int>("key"); // 0: the mouse
+    QTest::newRow("mouse") << 0;
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+  }
+
+  void startOpensTestA() {
+    QFETCH(int, key);
+    ui::ScreenFlow flow;
+    QWidget *instructions = reach(flow, ui::Screen::Form15);
+    auto *start = control<QPushButton>(instructions, QStringLiteral("Command1"));
+    QVERIFY(start);
+    QCOMPARE(start->text(), ui::qs(content::kStartButton));
+    // The instructions wait, however long it takes.
+    QTest::qWait(50);
+    QCOMPARE(flow.current(), instructions);
+
+    if (key == 0) {
+      zelmora::test::click(start);
+    } else {
+      // The button has the focus when the screen shows: the key goes wherever the focus is.
+      QVERIFY(QTest::qWaitForWindowActive(instructions));
+      QCOMPARE(QApplication::focusWidget(), start);
+      QTest::keyClick(static_cast<QWidget *>(nullptr), Qt::Key(key));
+    }
+    QVERIFY(flow.current());
+    QCOMPARE(flow.current()->objectName(), QStringLiteral("Form1"));
+    QVERIFY(!instructions->isVisible());
+  }
+
+  void startButtonIsReadAloud() {
+    ui::ScreenFlow flow;
+    QWidget *instructions = reach(flow, ui::Screen::Form15);
+    QAccessibleInterface *a = zelmora::test::accessible(control<QPushButton>(instructions, QStringLiteral("Command1")));
+    QVERIFY(a);
+    QCOMPARE(a->role(), QAccessible::Button);
+    QCOMPARE(a->text(QAccessible::Name), ui::qs(content::kStartButton));
+    QVERIFY(a->state().focusable);
+  }
+
+  void farewellEndsTheProgramAfter1400ms() {
+    ui::ScreenFlow flow;
+    QElapsedTimer clock;
+    clock.start();
+    QWidget *farewell = reach(flow, ui::Screen::Form16);
+    QVERIFY(farewell && farewell->isVisible());
+    QTimer *timer = timer1(farewell);
+    QVERIFY(timer);
+    QCOMPARE(timer->interval(), 1400);
+    QVERIFY(timer->isActive());
+    QVERIFY(!flow.hasEnded());
+
+    QTRY_VERIFY_WITH_TIMEOUT(flow.hasEnded(), 4000);
+    // Coarse timers may fire up to 5% early.
+    QVERIFY2(clock.elapsed() >= 1300, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!timer->isActive());
+    QVERIFY(!farewell->isVisible());
+    QCOMPARE(flow.current(), nullptr);
+  }
+
+  void farewellTickStopsAndEnds() {
+    ui::ScreenFlow flow;
+    QWidget *farewell = reach(flow, ui::Screen::Form16);
+    QSignalSpy ended(&flow, &ui::ScreenFlow::ended);
+    QVERIFY(QMetaObject::invokeMethod(farewell, "timer1Tick"));
+    QVERIFY(flow.hasEnded());
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(!timer1(farewell)->isActive());
+  }
+
+  void closingAFramingWindowEndsTheRunAtOnce_data() {
+    QTest::addColumn<ui::Screen>("which");
+    QTest::newRow("credits") << ui::Screen::Form10;
+    QTest::newRow("instructions") << ui::Screen::Form15;
+    QTest::newRow("farewell") << ui::Screen::Form16;
+  }
+
+  void closingAFramingWindowEndsTheRunAtOnce() {
+    QFETCH(ui::Screen, which);
+    ui::ScreenFlow flow;
+    QWidget *screen = reach(flow, which);
+    QVERIFY(screen && screen->isVisible());
+    QVERIFY(screen->close());
+    QVERIFY(flow.hasEnded());
+    QCOMPARE(flow.current(), nullptr);
+    for (QWidget *w : QApplication::topLevelWidgets())
+      QVERIFY2(!w->isVisible() || !w->objectName().startsWith(QStringLiteral("Form")), qPrintable(w->objectName()));
+    if (QTimer *timer = timer1(screen)) QVERIFY(!timer->isActive());
+  }
+
+  void farewellPanelsAreFilledWhenBuilt() {
+    ui::ScreenFlow flow;
+    QWidget *farewell = reach(flow, ui::Screen::Form16);
+    auto *front = control<ui::Shape>(farewell, QStringLiteral("Sh1"));
+    auto *shadow = control<ui::Shape>(farewell, QStringLiteral("Sh2"));
+    QVERIFY(front && shadow);
+    QCOMPARE(front->look().fill, QColor(192, 186, 160));
+    QCOMPARE(shadow->look().fill, QColor(192, 186, 170));
+    // The shadow lies 120 twips (8 px) left of and below the front panel, at the same size.
+    QCOMPARE(shadow->geometry(), front->geometry().translated(-8, 8));
+    auto *caption = control<QLabel>(farewell, QStringLiteral("Label1"));
+    QVERIFY(caption && caption->wordWrap());
+    QCOMPARE(caption->text().size(), 82);
+  }
+
+  void stackingOrder_data() {
+    QTest::addColumn<ui::Screen>("which");
+    QTest::addColumn<QStringList>("frontToBack");
+    QTest::newRow("credits") << ui::Screen::Form10
+                             << QStringList{QStringLiteral("Label2(1)"), QStringLiteral("Label1(2)"),
+                                            QStringLiteral("Label1(1)"), QStringLiteral("Label1(0)"),
+                                            QStringLiteral("Sh1"),       QStringLiteral("Label2(7)"),
+                                            QStringLiteral("Label2(6)"), QStringLiteral("Label2(4)"),
+                                            QStringLiteral("Label2(2)"), QStringLiteral("Label2(0)"),
+                                            QStringLiteral("Sh2"),       QStringLiteral("Line1")};
+    QTest::newRow("instructions") << ui::Screen::Form15
+                                  << QStringList{QStringLiteral("Command1"),  QStringLiteral("Line1(1)"),
+                                                 QStringLiteral("Label4(3)"), QStringLiteral("Label4(4)"),
+                                                 QStringLiteral("Label4(5)"), QStringLiteral("Label4(0)"),
+                                                 QStringLiteral("Label4(1)"), QStringLiteral("Label4(2)"),
+                                                 QStringLiteral("Label4(6)"), QStringLiteral("Line1(0)"),
+                                                 QStringLiteral("Shape1")};
+    QTest::newRow("farewell") << ui::Screen::Form16
+                              << QStringList{QStringLiteral("Label1"), QStringLiteral("Sh1"), QStringLiteral("Sh2")};
+  }
+
+  void stackingOrder() {
+    QFETCH(ui::Screen, which);
+    QFETCH(QStringList, frontToBack);
+    ui::ScreenFlow flow;
+    QWidget *screen = reach(flow, which);
+    // Among siblings, a later child is drawn in front of an earlier one.
+    QStringList backToFront;
+    for (QObject *child : screen->children())
+      if (child->isWidgetType() && frontToBack.contains(child->objectName())) backToFront.prepend(child->objectName());
+    QCOMPARE(backToFront, frontToBack);
+  }
+};
+
+QTEST_MAIN(FramingTest)
+#include "tst_framing.moc"

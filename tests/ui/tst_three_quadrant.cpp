@@ -1,0 +1,242 @@
+// The four three-quadrant result screens: their lists in the grid's places, every cell in sight,
+// the wishes line built once, the hint colours and periods, the way on, and what a screen reader
+// hears.
+
+#include "ui_test_support.h"
+
+#include "core/assessment.h"
+#include "core/result.h"
+#include "ui/look.h"
+#include "ui/three_quadrant_screen.h"
+#include "ui/widgets.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <array>
+
+using namespace zelmora;
+using ui::Screen;
+using ui::ScreenFlow;
+
+namespace {
+
+QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+
+QString accessibleName(QWidget *w) {
+  QAccessibleInterface *iface = test::accessible(w);
+  return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+/// A run that opens one three-quadrant screen, as the summary's result button does.
+struct ResultRun {
+  ScreenFlow flow;
+  ui::ScreenWindow *screen = nullptr;
+
+  ResultRun(Screen form, std::initializer_list<const char *> wishes) {
+    for (const char *w : wishes)
+      appendWish(flow.record(), w);
+    flow.switchScreen(Screen::Form7, form);
+    screen = flow.screen(form);
+  }
+  template <typename T = QWidget> T *get(const QString &name) { return test::control<T>(screen, name); }
+  ui::ResultCell *cell(int i) { return get<ui::ResultCell>(QStringLiteral("Label7(%1)").arg(i)); }
+  QString wishesBox() { return get<ui::WishesBox>(QStringLiteral("Label8"))->line(); }
+};
+
+using Spots = QList<QPair<int, QString>>;
+
+void addScreens() {
+  QTest::addColumn<int>("form");
+  QTest::addColumn<QString>("code");
+  QTest::addColumn<int>("period");
+  QTest::addColumn<QList<int>>("empty");
+  QTest::addColumn<Spots>("spots");
+  // Places of the controls that keep their horizontal place: heading, code, caption, box, hint,
+  // button (left edges in twips), the right-most grid column, and the top of the first row.
+  QTest::addColumn<QList<int>>("lefts");
+
+  QTest::newRow("ABC") << static_cast<int>(Screen::Form11) << "ABC" << 900 << QList<int>{}
+                       << Spots{{2, u(" قانون ")},       {23, u(" تقنية مدنية ")},   {18, u(" قسم شريعة ")},
+                                {29, u(" إدارة عامة ")}, {24, u(" هندسة معمارية ")}, {71, u(" مرشد طلابي ")}}
+                       << QList<int>{5400, 3960, 6960, 1080, 720, 8400, 8880, 960};
+  QTest::newRow("ABD") << static_cast<int>(Screen::Form12) << "ABD" << 900 << QList<int>{70, 71}
+                       << Spots{{25, u(" محاسبة ")}, {69, u(" رائد نشاط ")}}
+                       << QList<int>{5160, 3720, 6720, 840, 480, 8160, 8640, 1080};
+  QTest::newRow("ACD") << static_cast<int>(Screen::Form13) << "ACD" << 900
+                       << QList<int>{40, 44, 45, 46, 47, 48, 49, 50, 51, 70, 71}
+                       << Spots{{25, u(" تربية فنية ")}, {41, u(" هندسة كهرباء ")}}
+                       << QList<int>{5280, 3840, 6840, 960, 600, 8280, 8760, 960};
+  QTest::newRow("BCD") << static_cast<int>(Screen::Form14) << "BCD" << 800
+                       << QList<int>{40, 46, 47, 48, 49, 50, 51, 70, 71}
+                       << Spots{{25, u(" تقنية ميكانيكا - مدنية ")},
+                                {44, u(" تربية فنية ")},
+                                {45, u(" جيولوجيا ")},
+                                {52, u(" تربية فنية ")},
+                                {53, u(" جيولوجيا ")}}
+                       << QList<int>{5160, 3720, 6720, 840, 480, 8160, 8640, 1080};
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Spots)
+
+class TestThreeQuadrant final : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { test::setUpOnce(); }
+
+  void showsItsListOnceBuilt_data() { addScreens(); }
+  void showsItsListOnceBuilt() {
+    QFETCH(int, form);
+    QFETCH(QString, code);
+    QFETCH(int, period);
+    QFETCH(QList<int>, empty);
+    QFETCH(Spots, spots);
+
+    ResultRun run(static_cast<Screen>(form), {"X", "", "Y"});
+    QCOMPARE(run.flow.current(), run.screen);
+    QCOMPARE(run.get<QLabel>(QStringLiteral("Label1(1)"))->text(), code);
+    for (int i = 0; i < ui::ThreeQuadrantResultScreen::kCells; ++i) {
+      ui::ResultCell *cell = run.cell(i);
+      const QString entry = cell->text().trimmed();
+      if (empty.contains(i)) {
+        QCOMPARE(cell->text(), QString());
+        QCOMPARE(accessibleName(cell), u("خانة فارغة"));
+      } else {
+        QVERIFY2(!entry.isEmpty() && cell->text() == QLatin1Char(' ') + entry + QLatin1Char(' '),
+                 qPrintable(cell->text()));
+        QCOMPARE(accessibleName(cell), entry);
+        QCOMPARE(cell->toolTip(), entry);
+      }
+      // However long the entry, the whole of it shows, at a size still read comfortably.
+      QVERIFY2(cell->textFits(), qPrintable(cell->text()));
+      QVERIFY(cell->shownPointSize() >= 7);
+    }
+    for (const auto &[index, text] : spots)
+      QCOMPARE(run.cell(index)->text(), text);
+
+    // The wishes line as it was at the first showing: an empty wish leaves its separator alone.
+    QCOMPARE(run.wishesBox(), QStringLiteral(" - X -  - Y"));
+    appendWish(run.flow.record(), "Z");
+    run.flow.switchScreen(static_cast<Screen>(form), Screen::Form9);
+    run.flow.switchScreen(Screen::Form9, static_cast<Screen>(form));
+    QCOMPARE(run.wishesBox(), QStringLiteral(" - X -  - Y"));
+
+    auto *timer = run.screen->findChild<QTimer *>(QStringLiteral("Timer1"));
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QVERIFY(!timer->isSingleShot());
+    QCOMPARE(timer->interval(), period);
+  }
+
+  void noWishesLeaveTheBoxEmpty() {
+    ResultRun run(Screen::Form12, {});
+    QCOMPARE(run.wishesBox(), QString());
+    ResultRun one(Screen::Form13, {"طبيب"});
+    QCOMPARE(one.wishesBox(), u(" - طبيب"));
+  }
+
+  void everyCellHasAPlaceInSight_data() { addScreens(); }
+  void everyCellHasAPlaceInSight() {
+    QFETCH(int, form);
+    QFETCH(QList<int>, lefts);
+    const bool abcOrAcd = form == static_cast<int>(Screen::Form11) || form == static_cast<int>(Screen::Form13);
+    ResultRun run(static_cast<Screen>(form), {});
+    const QRect client = run.screen->rect();
+
+    std::array<QRect, ui::ThreeQuadrantResultScreen::kCells> cells;
+    for (int i = 0; i < ui::ThreeQuadrantResultScreen::kCells; ++i) {
+      cells[static_cast<std::size_t>(i)] = run.cell(i)->geometry();
+      QVERIFY(client.contains(cells[static_cast<std::size_t>(i)]));
+    }
+    // Neighbours may share their one-pixel border line, nothing more.
+    for (std::size_t i = 0; i < cells.size(); ++i)
+      for (std::size_t j = i + 1; j < cells.size(); ++j) {
+        const QRect both = cells[i].intersected(cells[j]);
+        QVERIFY2(both.isEmpty() || both.width() <= 1 || both.height() <= 1,
+                 qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+      }
+
+    // Rows read right to left in the six columns 1560 twips apart.
+    auto checkRow = [&](int first, int step) {
+      for (int place = 0; place < 6; ++place) {
+        const QRect c = cells[static_cast<std::size_t>(first + step * place)];
+        QCOMPARE(c.x(), ui::twips(lefts[6] - place * 1560));
+        QCOMPARE(c.y(), cells[static_cast<std::size_t>(first)].y());
+      }
+    };
+    checkRow(0, 1);
+    // Each further row stands right below the row it belongs with.
+    const int row4 = abcOrAcd ? 23 : 29, further4 = abcOrAcd ? 29 : 23;
+    const int row8 = abcOrAcd ? 36 : 30, further8 = abcOrAcd ? 30 : 36;
+    const int row9 = abcOrAcd ? 66 : 60, further9 = abcOrAcd ? 60 : 66;
+    checkRow(row4, -1);
+    checkRow(further4, -1);
+    checkRow(row8, 1);
+    checkRow(further8, 1);
+    checkRow(row9, 1);
+    checkRow(further9, 1);
+    for (auto [fixed, further] : {std::pair{row4, further4}, {row8, further8}, {row9, further9}})
+      QCOMPARE(cells[static_cast<std::size_t>(further)].top(), cells[static_cast<std::size_t>(fixed)].bottom());
+    QCOMPARE(cells[0].y(), ui::twips(lefts[7]));
+
+    // Heading and code keep their places; the controls below the grid keep their order and
+    // horizontal places, below every cell and inside the window.
+    QCOMPARE(run.get(QStringLiteral("Label1(0)"))->x(), ui::twips(lefts[0]));
+    QCOMPARE(run.get(QStringLiteral("Label1(1)"))->x(), ui::twips(lefts[1]));
+    int gridBottom = 0;
+    for (const QRect &c : cells)
+      gridBottom = std::max(gridBottom, c.bottom());
+    const QStringList below{QStringLiteral("Label1(2)"), QStringLiteral("Label8"), QStringLiteral("Label1(3)"),
+                            QStringLiteral("Command3")};
+    const std::array<int, 4> widths{3375, 9255, 9735, 1935};
+    int previousTop = gridBottom;
+    for (int k = 0; k < below.size(); ++k) {
+      const QRect g = run.get(below[k])->geometry();
+      QVERIFY2(g.top() > previousTop, qPrintable(below[k]));
+      QCOMPARE(g.x(), ui::twips(lefts[2 + k]));
+      QCOMPARE(g.width(), ui::twips(widths[static_cast<std::size_t>(k)]));
+      QVERIFY(client.contains(g));
+      previousTop = g.top();
+    }
+  }
+
+  void hintIsWhiteThenDrawnFromTheSharedGenerator() {
+    ResultRun run(Screen::Form14, {});
+    auto *hint = run.get<ui::Cell>(QStringLiteral("Label1(3)"));
+    QVERIFY(hint->isVisible());
+    QCOMPARE(hint->textColour(), QColor(255, 255, 255));
+    for (int tick = 0; tick < 40; ++tick) {
+      HintRandom copy = programRandom();
+      const Rgb expected = pickHintColour(copy);
+      QVERIFY(QMetaObject::invokeMethod(run.screen, "timer1Tick"));
+      QCOMPARE(hint->textColour(), QColor(expected.r, expected.g, expected.b));
+      QVERIFY(hint->textColour() != QColor(255, 255, 255));
+    }
+  }
+
+  void hintTicksOnItsOwn() {
+    // The real timer, briefly: the colour leaves white without anyone calling the tick.
+    ResultRun run(Screen::Form11, {});
+    auto *hint = run.get<ui::Cell>(QStringLiteral("Label1(3)"));
+    QTRY_VERIFY_WITH_TIMEOUT(hint->textColour() != QColor(255, 255, 255), 3000);
+  }
+
+  void leadsOnToTheConsiderations() {
+    ResultRun run(Screen::Form12, {});
+    run.screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(run.screen));
+    auto *matters = run.get<QPushButton>(QStringLiteral("Command3"));
+    QCOMPARE(QApplication::focusWidget(), matters);
+    QTest::keyClick(matters, Qt::Key_Return);
+    QCOMPARE(run.flow.current(), run.flow.screen(Screen::Form9));
+    QVERIFY(!run.screen->isVisible());
+  }
+};
+
+QTEST_MAIN(TestThreeQuadrant)
+#include "tst_three_quadrant.moc"
