@@ -3,7 +3,7 @@
 PRESET ?= default
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test asan build deps configure screenshots clean
+.PHONY: run test asan build deps configure screenshots bench clean
 
 deps:
 	@scripts/install-deps
@@ -29,5 +29,20 @@ OUT ?= screenshots
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./build/$(PRESET)/tests/zelmora_screenshots $(OUT)
 
+# Start-up time, memory and idle cost against a bare Qt window, measured in the same run.
+RUNS ?= 21
+bench: build
+	python3 bench/run.py build/$(PRESET) $(RUNS)
+
 clean:
 	rm -rf build
+
+# The Debian package: build/$(PRESET)/zelmora_<version>-1_<arch>.deb. Packing also needs
+# dpkg-shlibdeps (dpkg-dev) and file, which work out the package's library dependencies.
+# Only the program is built: the package holds nothing else.
+.PHONY: package
+package:
+	@ZELMORA_EXTRA_PACKAGES="dpkg-dev file" scripts/install-deps
+	@cmake --preset $(PRESET) >/dev/null
+	@cmake --build --preset $(PRESET) --target zelmora -j $(JOBS)
+	@cd build/$(PRESET) && cpack -G DEB

@@ -1,0 +1,75 @@
+# Installing Zelmora like a desktop application, and packing it as a Debian package.
+# Everything the desktop sees carries one application id: the desktop entry, the
+# icon, the AppStream metadata and the id the program announces to the desktop
+# (QGuiApplication::desktopFileName in src/ui/application.cpp).
+include(GNUInstallDirs)
+
+set(ZELMORA_APP_ID org.zelmora.Zelmora)
+set(zelmora_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
+
+# The icon also goes into the program as a Qt resource, as the window icon of every screen.
+qt_add_resources(zelmora_ui "zelmora_icon"
+  PREFIX "/icons"
+  BASE ${zelmora_packaging_dir}
+  FILES ${zelmora_packaging_dir}/${ZELMORA_APP_ID}.svg)
+
+install(TARGETS zelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${zelmora_packaging_dir}/${ZELMORA_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${zelmora_packaging_dir}/${ZELMORA_APP_ID}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${zelmora_packaging_dir}/${ZELMORA_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Debian wants the licence as /usr/share/doc/<package>/copyright, the changelog and the
+# manual page compressed, without a time stamp in the gzip header (gzip -n).
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zelmora RENAME copyright)
+configure_file(${zelmora_packaging_dir}/zelmora.1.in ${PROJECT_BINARY_DIR}/packaging/zelmora.1 @ONLY)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zelmora_packaging_dir}/changelog)
+foreach(pair IN ITEMS "packaging/zelmora.1;zelmora.1.gz" "${zelmora_packaging_dir}/changelog;changelog.Debian.gz")
+  list(GET pair 0 source)
+  list(GET pair 1 packed)
+  execute_process(COMMAND gzip -9 -n -c ${source} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
+    OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/${packed} RESULT_VARIABLE gzip_status)
+  if(NOT gzip_status EQUAL 0)
+    message(FATAL_ERROR "gzip ${source}: ${gzip_status}")
+  endif()
+endforeach()
+install(FILES ${PROJECT_BINARY_DIR}/packaging/zelmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zelmora)
+
+# The Debian package: `make package`, or `cmake --build <dir> --target package`.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zelmora)
+set(CPACK_PACKAGE_VENDOR "Zelmora developers")
+set(CPACK_PACKAGE_CONTACT "Zelmora developers <maintainers@example.org>")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "wizard that helps a student choose a university specialisation")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Zelmora is a step-by-step desktop wizard, in Arabic and right to left,
+that helps a secondary-school student choose a university specialisation.
+The student rates forty statements, picks ten school subjects and ten jobs,
+and writes down the jobs they wish for; Zelmora adds up a score for each of
+four thinking styles and shows the specialisations recommended for the
+strongest next to the wishes. Nothing is stored: every answer lives in
+memory for one run.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Zelmora developers <maintainers@example.org>")
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# dpkg-shlibdeps (from dpkg-dev) finds the linked libraries: libqt6widgets6, libqt6gui6
+# (which holds the xcb platform plugin), libqt6core6 and the C++ runtime. What is loaded at
+# run time must be named: the SVG plugins that draw the icon, Noto Sans Arabic for the
+# Arabic texts and DejaVu Sans for the rest.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), fonts-noto-ui-core, fonts-noto-core, fonts-dejavu-core")
+
+include(CPack)

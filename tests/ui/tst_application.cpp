@@ -1,0 +1,90 @@
+// The program-wide set-up as the desktop sees it: the application icon drawn from the
+// program's resources, the desktop id, and the icon on the window of every screen.
+
+// ui_test_support.h uses QPushButton without including it.
+#include <QPushButton>
+
+#include "ui_test_support.h"
+
+#include "ui/application.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QTest>
+
+using namespace zelmora;
+
+namespace {
+
+/// The icon drawn at `side` pixels square, as 32-bit ARGB for pixel checks.
+QImage drawn(const QIcon &icon, int side) {
+  return icon.pixmap(QSize(side, side)).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+bool near(QColor got, QColor want) {
+  return qAbs(got.red() - want.red()) <= 6 && qAbs(got.green() - want.green()) <= 6 &&
+         qAbs(got.blue() - want.blue()) <= 6 && got.alpha() >= 250;
+}
+
+} // namespace
+
+class ApplicationTest final : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { zelmora::test::setUpOnce(); }
+
+  void desktopIdIsTheApplicationId() {
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.zelmora.Zelmora"));
+  }
+
+  // A null icon here means the resource is missing or Qt's SVG plugins are not installed.
+  void windowIconDrawsTheFourQuadrants_data() {
+    QTest::addColumn<int>("side");
+    QTest::newRow("menu 32") << 32;
+    QTest::newRow("dock 64") << 64;
+    QTest::newRow("large 256") << 256;
+  }
+  void windowIconDrawsTheFourQuadrants() {
+    QFETCH(int, side);
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY2(!icon.isNull(), "the window icon did not load: resource or SVG plugin missing");
+    const QImage image = drawn(icon, side);
+    QCOMPARE(image.size(), QSize(side, side));
+
+    // Tile centres of the 128-unit drawing, at (37, 37), (91, 37), (37, 91) and (91, 91).
+    const auto at = [&](int x, int y) { return image.pixelColor(x * side / 128, y * side / 128); };
+    QVERIFY(near(at(37, 37), QColor(0x7f, 0xcf, 0x7f)));
+    QVERIFY(near(at(91, 37), QColor(0xc0, 0xff, 0xc0)));
+    QVERIFY(near(at(37, 91), QColor(0x2f, 0x8f, 0x4a)));
+    QVERIFY(near(at(91, 91), QColor(0xff, 0xff, 0xc0)));
+    QVERIFY(near(at(64, 64), QColor(0x4f, 0x5d, 0x2f))); // the frame between the tiles
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);           // rounded corner: transparent
+  }
+
+  void iconResourceIsNamedByTheApplicationId() {
+    const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(ui::kApplicationId)));
+    QVERIFY(!icon.isNull());
+  }
+
+  // Each screen is a top-level window of its own; none may show another icon or none.
+  void everyScreenShowsTheApplicationIcon() {
+    const QImage expected = drawn(QApplication::windowIcon(), 32);
+    ui::ScreenFlow flow;
+    flow.start();
+    ui::Screen from = ui::Screen::Form10;
+    for (int i = 0; i < 16; ++i) {
+      const auto to = static_cast<ui::Screen>(i);
+      if (to != from) flow.switchScreen(from, to);
+      from = to;
+      QWidget *window = flow.current();
+      QVERIFY(window);
+      QVERIFY2(window->isWindow(), qPrintable(window->objectName()));
+      QVERIFY2(drawn(window->windowIcon(), 32) == expected, qPrintable(window->objectName()));
+      if (flow.hasEnded()) break;
+    }
+  }
+};
+
+QTEST_MAIN(ApplicationTest)
+#include "tst_application.moc"
