@@ -1,0 +1,71 @@
+#!/usr/bin/env python3
+"""Runs Zelmora's benchmark probes alternately with a bare Qt window and prints ratios.
+
+usage: bench/run.py BUILD_DIR [RUNS]
+
+Every figure is a median over RUNS alternating runs (after warm-up), measured in the same
+session as the bare window, so that the ratios hold on a busy or slow machine too.
+"""
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+
+def run(cmd, env):
+    """Wall seconds, peak resident KiB and standard output of one run."""
+    start = time.perf_counter()
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    out = proc.stdout.read().decode()
+    _, status, usage = os.wait4(proc.pid, 0)
+    wall = time.perf_counter() - start
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{cmd[0]} failed with status {status}")
+    return wall, usage.ru_maxrss, out
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    build = sys.argv[1]
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    env = dict(os.environ)
+    env.setdefault("QT_QPA_PLATFORM", "offscreen")
+    baseline = [os.path.join(build, "bench", "bench_baseline")]
+    zelmora = [os.path.join(build, "bench", "bench_zelmora")]
+
+    for _ in range(3):  # warm-up: file cache, font cache
+        run(baseline, env)
+        run(zelmora, env)
+
+    base_wall, base_mem, z_wall, z_mem, all_mem = [], [], [], [], []
+    for _ in range(runs):
+        w, m, _ = run(baseline, env)
+        base_wall.append(w)
+        base_mem.append(m)
+        w, m, _ = run(zelmora, env)
+        z_wall.append(w)
+        z_mem.append(m)
+        _, m, _ = run(zelmora + ["--all-screens"], env)
+        all_mem.append(m)
+
+    _, _, out = run(zelmora + ["--idle", "10"], env)
+    idle = dict(zip(out.split()[0::2], map(float, out.split()[1::2])))
+
+    bw, bm = statistics.median(base_wall), statistics.median(base_mem)
+    zw, zm, am = statistics.median(z_wall), statistics.median(z_mem), statistics.median(all_mem)
+    cpu = 100.0 * idle["idle_cpu_seconds"] / idle["wall_seconds"]
+    print(f"medians of {runs} alternating runs, platform {env['QT_QPA_PLATFORM']}")
+    print(f"{'':34}{'baseline':>12}{'zelmora':>12}{'ratio':>9}{'difference':>14}")
+    print(f"{'start-up to first paint (ms)':34}{bw*1000:12.1f}{zw*1000:12.1f}{zw/bw:9.3f}{(zw-bw)*1000:+11.1f} ms")
+    print(f"{'peak memory at first paint (MiB)':34}{bm/1024:12.1f}{zm/1024:12.1f}{zm/bm:9.3f}{(zm-bm)/1024:+10.1f} MiB")
+    print(f"{'peak memory, all 16 screens (MiB)':34}{bm/1024:12.1f}{am/1024:12.1f}{am/bm:9.3f}{(am-bm)/1024:+10.1f} MiB")
+    print(f"{'idle CPU on a result screen':34}{'':12}{cpu:11.3f}%{'':9} of one core over {idle['wall_seconds']:.1f} s")
+    print()
+    print("targets: start-up <= 1.10 x baseline; memory at first paint <= baseline + 4 MiB;")
+    print("         all screens <= baseline + 16 MiB; idle CPU < 0.5 % of one core")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,79 @@
+// Starts Zelmora exactly as its main does and quits right after the first paint of the credits
+// screen. With --all-screens it instead builds all sixteen screens, one after the other, and
+// prints the peak resident memory; with --idle SECONDS it opens a three-quadrant result screen,
+// lets its hint timer tick and prints the processor time used meanwhile.
+
+#include "first_paint.h"
+
+#include "ui/application.h"
+#include "ui/screen_flow.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+double cpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+long peakKiB() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return u.ru_maxrss;
+}
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  using zelmora::ui::Screen;
+  QApplication app(argc, argv);
+  zelmora::ui::setUpApplication(app);
+  zelmora::ui::ScreenFlow flow;
+  QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
+
+  if (argc > 1 && std::strcmp(argv[1], "--all-screens") == 0) {
+    flow.start();
+    // Every screen in the order of a run, then the other three result screens.
+    const Screen order[] = {Screen::Form15, Screen::Form1,  Screen::Form2,  Screen::Form3, Screen::Form4,
+                            Screen::Form5,  Screen::Form6,  Screen::Form8,  Screen::Form7, Screen::Form11,
+                            Screen::Form12, Screen::Form13, Screen::Form14, Screen::Form9, Screen::Form16};
+    Screen from = Screen::Form10;
+    for (const Screen to : order) {
+      flow.switchScreen(from, to);
+      QApplication::processEvents();
+      from = to;
+    }
+    std::printf("peak_kib %ld\n", peakKiB());
+    return 0;
+  }
+
+  if (argc > 2 && std::strcmp(argv[1], "--idle") == 0) {
+    const int seconds = std::atoi(argv[2]);
+    flow.start();
+    flow.switchScreen(Screen::Form10, Screen::Form14);
+    QApplication::processEvents();
+    const double before = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    QTimer::singleShot(seconds * 1000, &app, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+    const double used = cpuSeconds() - before;
+    std::printf("idle_cpu_seconds %.4f wall_seconds %.3f\n", used, static_cast<double>(wall.elapsed()) / 1000.0);
+    return 0;
+  }
+
+  zelmora::bench::QuitOnFirstPaint quit(QStringLiteral("Form10"));
+  app.installEventFilter(&quit);
+  flow.start();
+  return QApplication::exec();
+}
