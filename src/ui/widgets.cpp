@@ -2,12 +2,27 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+
+#include <algorithm>
 #include <QStyleOptionFocusRect>
 
 namespace zelmora::ui {
 
+namespace {
+// Fitting a very long text is slow and pointless: such texts are read through their accessible
+// name or a scrolling view, not squeezed into a cell.
+constexpr qsizetype kLongestFittedText = 2000;
+} // namespace
+
+QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &fits) {
+  const qreal stated = font.pointSizeF();
+  while (font.pointSizeF() > stated / 2 && !fits(QFontMetricsF(font)))
+    font.setPointSizeF(font.pointSizeF() - 0.25);
+  return font;
+}
+
 Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look)
-    : QLabel(text, parent), m_border(look.border) {
+    : QLabel(text, parent), m_border(look.border), m_statedPointSize(look.font.pointSizeF()) {
   setObjectName(objectName);
   setGeometry(geometry);
   setFont(look.font);
@@ -16,7 +31,52 @@ Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, cons
   setTextFormat(Qt::PlainText);
   setTextColour(look.text);
   if (look.background) setBackgroundColour(*look.background);
-  if (m_border) setContentsMargins(1, 1, 1, 1);
+  keepInsideWindow();
+  fitFont();
+}
+
+void Cell::setText(const QString &text) {
+  QLabel::setText(text);
+  fitFont();
+}
+
+void Cell::keepInsideWindow() {
+  // Part of a cell may lie past the window's edge; keep the text in the part that shows.
+  // A centred text keeps its centre, so both sides give up the same room.
+  const int frame = m_border ? 1 : 0;
+  int left = frame, right = frame;
+  if (const QWidget *window = parentWidget()) {
+    const int pastLeft = std::max(0, -x());
+    const int pastRight = std::max(0, x() + width() - window->width());
+    if (alignment() & Qt::AlignHCenter) {
+      left += std::max(pastLeft, pastRight);
+      right += std::max(pastLeft, pastRight);
+    } else {
+      left += pastLeft;
+      right += pastRight;
+    }
+  }
+  setContentsMargins(left, frame, right, frame);
+}
+
+void Cell::fitFont() {
+  QFont stated = font();
+  stated.setPointSizeF(m_statedPointSize);
+  const QString shown = text();
+  if (shown.isEmpty() || shown.size() > kLongestFittedText) {
+    setFont(stated);
+    return;
+  }
+  const QRectF room = contentsRect();
+  const bool wrap = wordWrap();
+  setFont(fittedFont(stated, [&](const QFontMetricsF &m) {
+    if (!wrap)
+      return m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine | Qt::TextExpandTabs, shown).width() <=
+             room.width();
+    const QRectF needed =
+        m.boundingRect(room, static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs, shown);
+    return needed.height() <= room.height() && needed.width() <= room.width();
+  }));
 }
 
 void Cell::setTextColour(const QColor &colour) {

@@ -2,16 +2,20 @@
 // Small widgets shared by the screens: text cells, flat-faced buttons and push-like boxes,
 // and drawn shapes and lines.
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
 
+#include <functional>
 #include <optional>
 
 namespace zelmora::ui {
 
 /// A label as the layouts describe it: font, colours, alignment, optional thin border.
-/// Without a background colour it is transparent.
+/// Without a background colour it is transparent. Its text always stays whole and readable:
+/// where the stand-in font is wider than the face the layout was drawn for, or the cell runs
+/// past the window's edge, the font steps down just enough for the text to fit what shows.
 class Cell final : public QLabel {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Cell)
@@ -30,13 +34,25 @@ public:
   void setTextColour(const QColor &colour);
   QColor textColour() const;
   void setBackgroundColour(const QColor &colour);
+  /// Sets the text and fits the font to it.
+  void setText(const QString &text);
+  /// The point size the layout gives, before any fitting.
+  qreal statedPointSize() const { return m_statedPointSize; }
 
 protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  void keepInsideWindow();
+  void fitFont();
+
   bool m_border;
+  qreal m_statedPointSize;
 };
+
+/// Steps `font` down from its size, only as far as needed, until `fits` accepts it; never below
+/// half its size.
+QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &fits);
 
 /// A push button drawn flat in its face colour, raised when up and sunken when pressed or ticked,
 /// so that the colour stays visible in both states. Checkable, it is a push-like check box.
