@@ -78,9 +78,9 @@ const std::array<std::string_view, 3> kLetterheadLines{
     "مدرسة الأفق الثانوية",
 };
 const std::string_view kPreparedBy = "إعداد البرنامج";
-const std::string_view kTeacherCredit = "الاستاذ : سالم عبدالله الراشد";
+const std::string_view kTeacherCredit = "الاستاذ : سالم الراشد";
 const std::string_view kProgrammingBy = "برمجة الحاسب";
-const std::string_view kCounsellorCredit = "المرشد الطلابي : خالد محمد العمري";
+const std::string_view kCounsellorCredit = "المرشد الطلابي : خالد العمري";
 const std::string_view kContactLine = "zelmora@example.org";
 
 // Instructions screen.

@@ -97,15 +97,21 @@ InstructionsScreen::InstructionsScreen(ScreenFlow &flow) : ScreenWindow(flow, Sc
   const QColor legendBack(255, 192, 192);
   const std::array<QColor, 3> legendText{colour::kBlack, kPurple, colour::kBlack};
   const std::array<int, 3> rowTop{4800, 5280, 5760};
+  std::array<Cell *, 3> lines{};
   for (int i = 2; i >= 0; --i)
-    label(this, QStringLiteral("Label4(%1)").arg(i), content::kLegendLines[static_cast<std::size_t>(i)],
-          twipsRect(3600, rowTop[static_cast<std::size_t>(i)], 5655, 375),
-          {arabicFont(14.25), legendText[static_cast<std::size_t>(i)], legendBack, kRight});
-  // Each number square sits on its legend line, 1080 twips in from the line's right end.
-  for (int i = 2; i >= 0; --i)
-    label(this, QStringLiteral("Label4(%1)").arg(i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
-          twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
-          {arabicFont(14.25), colour::kWhite, QColor(64, 64, 64), kCentred});
+    lines[static_cast<std::size_t>(i)] =
+        label(this, QStringLiteral("Label4(%1)").arg(i), content::kLegendLines[static_cast<std::size_t>(i)],
+              twipsRect(3600, rowTop[static_cast<std::size_t>(i)], 5655, 375),
+              {arabicFont(14.25), legendText[static_cast<std::size_t>(i)], legendBack, kRight});
+  // Each number square sits on its legend line, 1080 twips in from the line's right end, which
+  // is where the digit falls; it follows the digit where the stand-in face draws it elsewhere.
+  for (int i = 2; i >= 0; --i) {
+    Cell *square =
+        label(this, QStringLiteral("Label4(%1)").arg(i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
+              twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
+              {arabicFont(14.25), colour::kWhite, QColor(64, 64, 64), kCentred});
+    centreOnDigit(*square, *lines[static_cast<std::size_t>(i)]);
+  }
 
   verticalLine(this, QStringLiteral("Line1(1)"), 8640, 6840, 9480, QColor(64, 0, 0));
 

@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <QStyleOptionFocusRect>
@@ -19,6 +20,28 @@ QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &f
   while (font.pointSizeF() > stated / 2 && !fits(QFontMetricsF(font)))
     font.setPointSizeF(font.pointSizeF() - 0.25);
   return font;
+}
+
+void centreOnDigit(QWidget &square, const Cell &line) {
+  const QString text = line.text();
+  qsizetype digit = 0;
+  while (digit < text.size() && !text.at(digit).isDigit()) ++digit;
+  if (digit == text.size()) return;
+
+  QTextLayout layout(text, line.font());
+  QTextOption option(line.alignment());
+  option.setTextDirection(line.layoutDirection());
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine row = layout.createLine();
+  row.setLineWidth(line.contentsRect().width());
+  layout.endLayout();
+  if (!row.isValid()) return;
+  // Positions within the line as laid out in the label's width with the label's alignment.
+  const qreal a = row.cursorToX(static_cast<int>(digit));
+  const qreal b = row.cursorToX(static_cast<int>(digit + 1));
+  const qreal centre = line.x() + line.contentsRect().left() + (a + b) / 2;
+  square.move(qRound(centre - square.width() / 2.0), square.y());
 }
 
 Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look)
@@ -120,6 +143,22 @@ void FaceButton::setFaceColour(const QColor &colour) {
   update();
 }
 
+QFont FaceButton::captionFont(const QRect &room) const {
+  // A box's caption may wrap onto a second line; a command button's stays on one. Either way
+  // the font steps down only when the stand-in face would cut the caption off.
+  const QString caption = text();
+  if (m_fittedFor != std::make_tuple(caption, room.size(), isCheckable(), font())) {
+    m_fittedFor = std::make_tuple(caption, room.size(), isCheckable(), font());
+    const bool wrap = isCheckable();
+    m_fittedFont = fittedFont(font(), [&](const QFontMetricsF &m) {
+      if (!wrap) return m.horizontalAdvance(caption) <= room.width();
+      const QRectF needed = m.boundingRect(QRectF(room), Qt::AlignCenter | Qt::TextWordWrap, caption);
+      return needed.height() <= room.height() && needed.width() <= room.width();
+    });
+  }
+  return m_fittedFont;
+}
+
 void FaceButton::paintEvent(QPaintEvent *) {
   QPainter p(this);
   const QRect r = rect();
@@ -154,7 +193,7 @@ void FaceButton::paintEvent(QPaintEvent *) {
   QRect textRect = r.adjusted(3, 2, -3, -2);
   if (sunken) textRect.translate(1, 1);
   p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : shade);
-  p.setFont(font());
+  p.setFont(captionFont(textRect));
   p.setLayoutDirection(layoutDirection());
   p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace zelmora::ui {
 
@@ -50,6 +51,11 @@ private:
   qreal m_statedPointSize;
 };
 
+/// Moves `square` sideways so that it frames the first digit of `line` where the line draws it.
+/// The legend squares are placed for the face the layout was drawn in; in the stand-in face the
+/// words before the digit are wider, and a square left in place would cover them instead.
+void centreOnDigit(QWidget &square, const Cell &line);
+
 /// Steps `font` down from its size, only as far as needed, until `fits` accepts it; never below
 /// half its size.
 QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &fits);
@@ -70,7 +76,11 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  QFont captionFont(const QRect &room) const;
+
   QColor m_face;
+  mutable std::tuple<QString, QSize, bool, QFont> m_fittedFor;
+  mutable QFont m_fittedFont;
 };
 
 /// A drawn shape: rectangle, rounded rectangle, oval or straight line. It takes no input.
