@@ -1,7 +1,285 @@
 #include "ui/statement_test_screen.h"
 
+#include "content/statements.h"
+#include "ui/look.h"
+#include "ui/messages.h"
+#include "ui/widgets.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+
+#include <algorithm>
+
 namespace zelmora::ui {
 
-StatementTestScreen::StatementTestScreen(ScreenFlow &flow, Quadrant quadrant) : ScreenWindow(flow, static_cast<Screen>(quadrantIndex(quadrant))) {}
+namespace {
+
+/// What sets the four tests apart on screen; every other place is shared.
+struct TestLook {
+  int bandX;          // Sh1, the white title band
+  int titleX;         // Label1(0)
+  QColor titleColour;
+  int buttonsX;       // Command2, and Command3 below it
+  int legendX;        // Label4(0..2)
+  int legendY;        // the line for 3; the lines for 1 and 0 follow 480 apart
+  QColor mark;        // unanswered rows' boxes after a refused next
+};
+
+const std::array<TestLook, 4> kLooks{{
+    {-240, 8520, QColor(255, 0, 0), 8760, 5280, 7920, QColor(255, 0, 0)},
+    {-120, 8640, QColor(0, 0, 192), 8760, 3480, 7800, QColor(0, 0, 255)},
+    {-120, 8640, QColor(0, 128, 0), 8760, 3480, 7680, QColor(0, 255, 0)},
+    {-120, 8640, QColor(128, 0, 128), 8640, 3360, 7680, QColor(255, 0, 0)},
+}};
+
+constexpr int kRowTop = 2160;
+constexpr int kRowPitch = 480;
+constexpr int kRowHeight = 375;
+constexpr int kLegendWidth = 4935;
+constexpr int kLegendPitch = 480;
+
+// The boxes of a row, by value: the "0" box is the rightmost.
+struct BoxKind {
+  Rating rating;
+  const char *arrayName;
+  int x;
+  std::string_view caption;
+  const std::string_view *toolTip;
+};
+const std::array<BoxKind, 3> kBoxKinds{{
+    {Rating::Zero, "Check1", 1680, content::kBoxCaption0, &content::kBoxToolTip0},
+    {Rating::One, "Check2", 1080, content::kBoxCaption1, &content::kBoxToolTip1},
+    {Rating::Three, "Check3", 480, content::kBoxCaption3, &content::kBoxToolTip3},
+}};
+
+std::size_t boxSlot(Rating r) { return static_cast<std::size_t>(r); }
+
+QColor rowBackground(int row) { return row % 2 == 0 ? QColor(192, 186, 166) : QColor(152, 158, 134); }
+
+QColor statementColour(int row) {
+  switch (row + 1) {
+  case 1: case 5: return {64, 0, 64};
+  case 2: case 6: case 10: return {0, 64, 0};
+  case 3: case 7: return {0, 128, 128};
+  case 4: case 8: return {128, 0, 0};
+  default: return {128, 0, 128};
+  }
+}
+
+QString indexed(const char *arrayName, int index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(arrayName)).arg(index);
+}
+
+/// A caption as a screen reader should say it: the arrows are decoration.
+QString spoken(std::string_view caption) {
+  QString text = qs(caption);
+  text.remove(QLatin1Char('>'));
+  return text.trimmed();
+}
+
+/// The font narrowed just enough for every one of `texts` to fit `width` pixels on one line. The free
+/// face that stands in for the layout's Arabic face runs a little wider: a few long statements, the
+/// legend lines and the button captions need it; everything else keeps the face's own width.
+QFont narrowedToFit(QFont font, const QStringList &texts, int width) {
+  font.setStretch(QFont::Unstretched);
+  auto widest = [&] {
+    qreal w = 0;
+    for (const QString &t : texts) w = std::max(w, QFontMetricsF(font).horizontalAdvance(t));
+    return w;
+  };
+  while (widest() > width && font.stretch() > QFont::ExtraCondensed) font.setStretch(font.stretch() - 2);
+  return font;
+}
+
+/// Centres what is inked of a cell's text. A plainly centred line is placed by the face's ascent and
+/// descent, which leave room for marks these texts do not carry; in a cell one line high it can sit
+/// off centre and lose the dots under its letters to the border.
+void centreInk(Cell *cell) {
+  const QFontMetrics metrics(cell->font());
+  const QRect ink = metrics.tightBoundingRect(cell->text());
+  const int height = cell->height();
+  const int inner = height - 2; // inside the one-pixel margin every cell keeps
+  const int baseline = 1 + (inner - metrics.height()) / 2 + metrics.ascent();
+  const int wanted = (height - ink.top() - ink.bottom()) / 2;
+  const int shift = wanted - baseline;
+  const QMargins m = cell->contentsMargins();
+  cell->setContentsMargins(m.left(), 1 + shift, m.right(), 1 - shift);
+}
+
+/// Sets a right-aligned legend line so that its digit falls in the middle of the digit box in front
+/// of it, `boxCentre` pixels left of the line's right end: the box then frames the digit whatever the
+/// face's widths, narrowing the line further where its words before the digit run too wide.
+void putDigitUnderBox(Cell *line, const QString &digit, qreal boxCentre) {
+  const QString text = line->text();
+  const qsizetype at = text.indexOf(digit);
+  QFont font = line->font();
+  // In a right-to-left line the words before the digit run from the right end up to it.
+  auto digitCentre = [&] {
+    const QFontMetricsF m(font);
+    return m.horizontalAdvance(text.left(at)) + m.horizontalAdvance(digit) / 2;
+  };
+  while (digitCentre() > boxCentre - 1 && font.stretch() > QFont::ExtraCondensed)
+    font.setStretch(font.stretch() - 1);
+  line->setFont(font);
+  const QMargins m = line->contentsMargins();
+  line->setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre())), m.bottom());
+}
+
+// Our own words for the screen reader: "total of" before the test's title.
+constexpr std::string_view kTotalOf = "مجموع";
+
+} // namespace
+
+StatementTestScreen::StatementTestScreen(ScreenFlow &flow, Quadrant quadrant)
+    : ScreenWindow(flow, static_cast<Screen>(quadrantIndex(quadrant))), m_quadrant(quadrant) {
+  const TestLook &look = kLooks[quadrantIndex(quadrant)];
+  const content::StatementTestText &text = content::kStatementTests[quadrantIndex(quadrant)];
+  const QPalette standard = QApplication::palette();
+  const QColor buttonFace = standard.color(QPalette::Button);
+  const QColor buttonText = standard.color(QPalette::ButtonText);
+  const Qt::Alignment readingStart = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+
+  // Back to front: the outline behind the grid, the title band, then the cells, then the controls.
+  new Shape(this, QStringLiteral("Shape2"), twipsRect(360, 2040, 10095, 5055), {});
+  new Shape(this, QStringLiteral("Sh1"), twipsRect(look.bandX, 240, 11295, 495), {.fill = colour::kWhite});
+  centreInk(new Cell(this, QStringLiteral("Label1(0)"), qs(text.title), twipsRect(look.titleX, 240, 2055, 495),
+                     {.font = arabicFont(21.75), .text = look.titleColour}));
+
+  for (int row = 0; row < StatementTest::kRows; ++row) {
+    const int y = kRowTop + kRowPitch * row;
+    const QColor background = rowBackground(row);
+    new Cell(this, indexed("Label2", row), QString::number(row + 1), twipsRect(9720, y, 615, kRowHeight),
+             {.font = sansFont(9.75), .text = standard.color(QPalette::WindowText), .background = background,
+              .border = true});
+    // Test C prints its long second statement smaller.
+    const qreal statementSize = (quadrant == Quadrant::C && row == 1) ? 12.0 : 14.25;
+    const QString statement = qs(text.statements[static_cast<std::size_t>(row)]);
+    const QRect place = twipsRect(2160, y, 7455, kRowHeight);
+    centreInk(new Cell(this, indexed("Label2", row + 10), statement, place,
+                       {.font = narrowedToFit(arabicFont(statementSize), {statement}, place.width() - 4),
+                        .text = statementColour(row),
+                        .background = background,
+                        .alignment = readingStart,
+                        .border = true}));
+
+    for (const BoxKind &kind : kBoxKinds) {
+      auto *box = new FaceButton(this, indexed(kind.arrayName, row), qs(kind.caption),
+                                 twipsRect(kind.x, y, kRowHeight, kRowHeight), arabicFont(14.25), background);
+      box->setCheckable(true);
+      const QString meaning = qs(*kind.toolTip);
+      box->setToolTip(meaning);
+      box->setAccessibleName(qs(kind.caption) + QStringLiteral(" - ") + meaning + QStringLiteral(" - ") +
+                             statement.trimmed());
+      // Clicked, not toggled: the mouse and Space alike go through the test's rule, which may
+      // untick the box again or untick its neighbours.
+      const Rating rating = kind.rating;
+      connect(box, &QAbstractButton::clicked, this, [this, row, rating] { boxClicked(row, rating); });
+      m_boxes[static_cast<std::size_t>(row)][boxSlot(rating)] = box;
+    }
+  }
+
+  m_total = new Cell(this, QStringLiteral("Label3"), qs(content::kTotalCaption), twipsRect(360, 7200, 1815, 495),
+                     {.font = arabicFont(14.25), .text = buttonText, .background = buttonFace});
+
+  for (int i = 0; i < 3; ++i) {
+    const int y = look.legendY + kLegendPitch * i;
+    const QColor lineColour = i == 1 ? QColor(128, 0, 128) : buttonText;
+    const QString line = qs(content::kLegendLines[static_cast<std::size_t>(i)]);
+    const QString digit = qs(content::kLegendDigits[static_cast<std::size_t>(i)]);
+    const QRect linePlace = twipsRect(look.legendX, y, kLegendWidth, 375);
+    auto *lineCell = new Cell(this, indexed("Label4", i), line, linePlace,
+                              {.font = narrowedToFit(arabicFont(14.25), {line}, linePlace.width() - 4),
+                               .text = lineColour,
+                               .background = buttonFace,
+                               .alignment = readingStart});
+    // The digit box lies 1080 to 1455 left of the line's right end, where the line prints its digit.
+    putDigitUnderBox(lineCell, digit, twips(1080 + 1455) / 2.0);
+    centreInk(lineCell);
+    const int boxX = look.legendX + kLegendWidth - 1455;
+    centreInk(new Cell(this, indexed("Label4", i + 3), digit, twipsRect(boxX, y, 375, 375),
+                       {.font = arabicFont(14.25), .text = buttonText, .background = colour::kFace}));
+  }
+
+  QFont buttonFont = font();
+  buttonFont.setBold(true);
+  // One font for both buttons, narrowed so that each caption stays on one line inside the bevel.
+  buttonFont = narrowedToFit(buttonFont, {qs(content::kNextTestButton), qs(content::kPreviousTestButton)},
+                             twipsRect(0, 0, 1695, 495).width() - 8);
+  auto *next = new FaceButton(this, QStringLiteral("Command2"), qs(content::kNextTestButton),
+                              twipsRect(look.buttonsX, 7200, 1695, 495), buttonFont, colour::kFace);
+  next->setAccessibleName(spoken(content::kNextTestButton));
+  connect(next, &QAbstractButton::clicked, this, &StatementTestScreen::nextClicked);
+  QWidget *lastInTabOrder = next;
+  if (quadrant != Quadrant::A) {
+    auto *back = new FaceButton(this, QStringLiteral("Command3"), qs(content::kPreviousTestButton),
+                                twipsRect(look.buttonsX, 7800, 1695, 495), buttonFont, colour::kFace);
+    back->setAccessibleName(spoken(content::kPreviousTestButton));
+    connect(back, &QAbstractButton::clicked, this, &StatementTestScreen::backClicked);
+    lastInTabOrder = back;
+  }
+
+  // Reading order: row by row from the top, each row's boxes from right to left, then the buttons.
+  QWidget *previous = nullptr;
+  for (const auto &row : m_boxes)
+    for (FaceButton *box : row) {
+      if (previous) setTabOrder(previous, box);
+      previous = box;
+    }
+  setTabOrder(previous, next);
+  if (lastInTabOrder != next) setTabOrder(next, lastInTabOrder);
+
+  showTest();
+}
+
+StatementTest &StatementTestScreen::test() const { return flow().record().tests[quadrantIndex(m_quadrant)]; }
+
+void StatementTestScreen::shownByFlow() { showTest(); }
+
+void StatementTestScreen::boxClicked(int row, Rating box) {
+  clickBox(test(), row, box);
+  showRow(row);
+  showTotal();
+}
+
+void StatementTestScreen::nextClicked() {
+  const bool complete = checkComplete(test());
+  // The marks are painted before anything else happens, so they are seen behind the refusal.
+  showTest();
+  if (complete)
+    flow().switchScreen(which(), static_cast<Screen>(static_cast<int>(which()) + 1));
+  else
+    showIncomplete(this);
+}
+
+void StatementTestScreen::backClicked() {
+  if (flow().confirmGoBack(this)) flow().switchScreen(which(), static_cast<Screen>(static_cast<int>(which()) - 1));
+}
+
+void StatementTestScreen::showTest() {
+  for (int row = 0; row < StatementTest::kRows; ++row) showRow(row);
+  showTotal();
+}
+
+void StatementTestScreen::showRow(int row) {
+  const StatementTest &t = test();
+  const QColor face = t.isMarked(row) ? kLooks[quadrantIndex(m_quadrant)].mark : rowBackground(row);
+  for (const BoxKind &kind : kBoxKinds) {
+    FaceButton *box = m_boxes[static_cast<std::size_t>(row)][boxSlot(kind.rating)];
+    // The test decides which boxes stand ticked; the button's own toggle is overruled quietly.
+    const QSignalBlocker quiet(box);
+    box->setChecked(t.isTicked(row, kind.rating));
+    box->setFaceColour(face);
+  }
+}
+
+void StatementTestScreen::showTotal() {
+  const StatementTest &t = test();
+  const int total = statementTotal(t);
+  m_total->setText(t.everClicked() ? QString::number(total) : qs(content::kTotalCaption));
+  centreInk(m_total);
+  m_total->setAccessibleName(qs(kTotalOf) + QLatin1Char(' ') +
+                             qs(content::kStatementTests[quadrantIndex(m_quadrant)].title) +
+                             QStringLiteral(": ") + QString::number(total));
+}
 
 } // namespace zelmora::ui

@@ -3,14 +3,38 @@
 
 #include "ui/screen_window.h"
 
+#include <array>
+
 namespace zelmora::ui {
 
-/// One statement test (A on Form1 .. D on Form4).
+class Cell;
+class FaceButton;
+
+/// One statement test (A on Form1 .. D on Form4): ten rows of three rating boxes, the running
+/// total, the legend, and the moves to the next and (B to D) the previous test.
 class StatementTestScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(StatementTestScreen)
 public:
   StatementTestScreen(ScreenFlow &flow, Quadrant quadrant);
+
+  void shownByFlow() override;
+
+private slots:
+  void nextClicked();
+  void backClicked();
+
+private:
+  StatementTest &test() const;
+  void boxClicked(int row, Rating box);
+  /// Shows the boxes, the marks and the total as the test holds them.
+  void showTest();
+  void showRow(int row);
+  void showTotal();
+
+  Quadrant m_quadrant;
+  std::array<std::array<FaceButton *, 3>, StatementTest::kRows> m_boxes{}; // by row, then "0", "1", "3"
+  Cell *m_total = nullptr;
 };
 
 } // namespace zelmora::ui

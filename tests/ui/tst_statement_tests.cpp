@@ -1,0 +1,398 @@
+// The four statement tests, driven through their real boxes, buttons and message boxes.
+
+#include <QPushButton> // the message box helper needs the complete button type
+
+#include "ui_test_support.h"
+
+#include "content/screen_texts.h"
+#include "content/statements.h"
+#include "ui/look.h"
+#include "ui/widgets.h"
+
+#include <QFontMetricsF>
+#include <QTest>
+
+using namespace zelmora;
+using zelmora::test::accessible;
+using zelmora::test::click;
+using zelmora::test::control;
+using zelmora::test::MessageAnswerer;
+using ui::Screen;
+
+namespace {
+
+struct Click {
+  int row;
+  Rating box;
+};
+
+int boxArray(Rating r) { return r == Rating::Zero ? 1 : r == Rating::One ? 2 : 3; }
+
+ui::FaceButton *box(QWidget *screen, int row, Rating r) {
+  return control<ui::FaceButton>(screen, QStringLiteral("Check%1(%2)").arg(boxArray(r)).arg(row));
+}
+
+Screen testScreen(Quadrant q) { return static_cast<Screen>(quadrantIndex(q)); }
+
+/// Opens a test straight from the instructions, as "ابدأ" opens test A.
+QWidget *openTest(ui::ScreenFlow &flow, Quadrant q) {
+  flow.switchScreen(Screen::Form15, testScreen(q));
+  return flow.screen(testScreen(q));
+}
+
+/// Presses a box as a keyboard user does: focus on it, then Space.
+void pressBySpace(QWidget *b) {
+  QVERIFY(b);
+  QVERIFY(QTest::qWaitForWindowActive(b->window()));
+  b->setFocus(Qt::TabFocusReason);
+  QCOMPARE(QApplication::focusWidget(), b);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+}
+
+QColor rowColour(int row) { return row % 2 == 0 ? QColor(192, 186, 166) : QColor(152, 158, 134); }
+
+QColor background(QWidget *w) { return w->palette().color(QPalette::Window); }
+
+/// The boxes as ten characters, top row first: '-' unanswered, else the ticked box's caption.
+QString ticks(QWidget *screen) {
+  QString out;
+  for (int row = 0; row < StatementTest::kRows; ++row) {
+    QChar c = QLatin1Char('-');
+    for (Rating r : kRatings)
+      if (box(screen, row, r)->isChecked()) c = (c == QLatin1Char('-')) ? QChar(u'0' + ratingValue(r)) : QChar(u'!');
+    out += c;
+  }
+  return out;
+}
+
+/// The core's answers in the same form, to see that the screen forwards every click.
+QString answers(const StatementTest &t) {
+  QString out;
+  for (int row = 0; row < StatementTest::kRows; ++row)
+    out += t.answer(row) ? QChar(u'0' + ratingValue(*t.answer(row))) : QChar(u'-');
+  return out;
+}
+
+void answerRow(QWidget *screen, int row) { click(box(screen, row, Rating::One)); }
+
+} // namespace
+
+Q_DECLARE_METATYPE(Quadrant)
+Q_DECLARE_METATYPE(QList<Click>)
+
+class StatementTestsTest final : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { zelmora::test::setUpOnce(); }
+
+  void firstShowing_data() {
+    QTest::addColumn<Quadrant>("quadrant");
+    for (Quadrant q : kQuadrants) QTest::newRow(qPrintable(QStringLiteral("test %1").arg(quadrantLetter(q)))) << q;
+  }
+  void firstShowing() {
+    QFETCH(Quadrant, quadrant);
+    ui::ScreenFlow flow;
+    QWidget *screen = openTest(flow, quadrant);
+    QVERIFY(screen);
+    QCOMPARE(flow.current(), screen);
+    const auto &text = content::kStatementTests[quadrantIndex(quadrant)];
+    QCOMPARE(control<QLabel>(screen, QStringLiteral("Label1(0)"))->text(), ui::qs(text.title));
+    QCOMPARE(control<QLabel>(screen, QStringLiteral("Label3"))->text(), ui::qs(content::kTotalCaption));
+
+    const qreal firstStatementSize = control<QLabel>(screen, QStringLiteral("Label2(10)"))->font().pointSizeF();
+    for (int row = 0; row < StatementTest::kRows; ++row) {
+      auto *number = control<ui::Cell>(screen, QStringLiteral("Label2(%1)").arg(row));
+      auto *statement = control<ui::Cell>(screen, QStringLiteral("Label2(%1)").arg(row + 10));
+      QVERIFY(number && statement);
+      QCOMPARE(number->text(), QString::number(row + 1));
+      QCOMPARE(statement->text(), ui::qs(text.statements[static_cast<std::size_t>(row)]));
+      // Test C prints its long second statement at 12 points beside the others' 14.25.
+      const qreal ratio = (quadrant == Quadrant::C && row == 1) ? 12.0 / 14.25 : 1.0;
+      QCOMPARE(statement->font().pointSizeF(), firstStatementSize * ratio);
+      // Every statement is seen whole, on its one line.
+      QVERIFY2(QFontMetricsF(statement->font()).horizontalAdvance(statement->text()) <=
+                   statement->contentsRect().width(),
+               qPrintable(QStringLiteral("row %1 overflows").arg(row + 1)));
+      QCOMPARE(background(number), rowColour(row));
+      QCOMPARE(background(statement), rowColour(row));
+      const std::string_view tips[] = {content::kBoxToolTip0, content::kBoxToolTip1, content::kBoxToolTip3};
+      for (Rating r : kRatings) {
+        ui::FaceButton *b = box(screen, row, r);
+        QVERIFY(b);
+        QVERIFY(b->isCheckable());
+        QVERIFY(!b->isChecked());
+        QCOMPARE(b->text(), QString::number(ratingValue(r)));
+        QCOMPARE(b->toolTip(), ui::qs(tips[static_cast<int>(r)]));
+        QCOMPARE(b->faceColour(), rowColour(row));
+      }
+    }
+    for (int i = 0; i < 3; ++i) {
+      auto *line = control<QLabel>(screen, QStringLiteral("Label4(%1)").arg(i));
+      QCOMPARE(line->text(), ui::qs(content::kLegendLines[static_cast<std::size_t>(i)]));
+      const QFontMetricsF metrics(line->font());
+      QVERIFY(metrics.horizontalAdvance(line->text()) <= line->contentsRect().width());
+      // The digit box in front of the line covers the line's own digit, so that it frames it.
+      auto *digitBox = control<QLabel>(screen, QStringLiteral("Label4(%1)").arg(i + 3));
+      const qsizetype at = line->text().indexOf(digitBox->text());
+      QVERIFY(at > 0);
+      const qreal digitRight =
+          line->x() + line->contentsRect().right() + 1 - metrics.horizontalAdvance(line->text().left(at));
+      const qreal digitLeft = digitRight - metrics.horizontalAdvance(digitBox->text());
+      QVERIFY2(digitLeft >= digitBox->x() && digitRight <= digitBox->x() + digitBox->width(),
+               qPrintable(QStringLiteral("digit at %1..%2, box at %3..%4").arg(digitLeft).arg(digitRight)
+                              .arg(digitBox->x()).arg(digitBox->x() + digitBox->width())));
+    }
+    QCOMPARE(screen->findChild<QWidget *>(QStringLiteral("Command3")) != nullptr, quadrant != Quadrant::A);
+  }
+
+  void clicksFollowTheRules_data() {
+    QTest::addColumn<QList<Click>>("clicks");
+    QTest::addColumn<bool>("bySpace");
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QString>("total");
+    const QList<Click> oneThenThree{{3, Rating::One}, {3, Rating::Three}};
+    const QList<Click> threeTwice{{0, Rating::Three}, {0, Rating::Three}};
+    QList<Click> zeros, threes, mixed;
+    for (int row = 0; row < 10; ++row) {
+      zeros << Click{row, Rating::Zero};
+      threes << Click{row, Rating::Three};
+      mixed << Click{row, kRatings[static_cast<std::size_t>(row % 3)]};
+    }
+    mixed << Click{9, Rating::Three} << Click{8, Rating::Zero};
+    QTest::newRow("row 4: 1 then 3 replaces") << oneThenThree << false
+                                     << QStringLiteral("---3------") << QStringLiteral("3");
+    QTest::newRow("row 4 by Space: 1 then 3") << oneThenThree << true
+                                     << QStringLiteral("---3------") << QStringLiteral("3");
+    QTest::newRow("ticked 3 clicked withdraws") << threeTwice << false
+                                     << QStringLiteral("----------") << QStringLiteral("0");
+    QTest::newRow("ticked 3 Space withdraws") << threeTwice << true
+                                     << QStringLiteral("----------") << QStringLiteral("0");
+    QTest::newRow("1 replaced by 0") << QList<Click>{{5, Rating::One}, {5, Rating::Zero}} << false
+                                      << QStringLiteral("-----0----") << QStringLiteral("0");
+    QTest::newRow("ten zeros") << zeros << false << QStringLiteral("0000000000") << QStringLiteral("0");
+    QTest::newRow("ten threes") << threes << false << QStringLiteral("3333333333") << QStringLiteral("30");
+    QTest::newRow("ten threes by Space") << threes << true << QStringLiteral("3333333333") << QStringLiteral("30");
+    QTest::newRow("mixed, two changed") << mixed << false << QStringLiteral("0130130103") << QStringLiteral("12");
+  }
+  void clicksFollowTheRules() {
+    QFETCH(QList<Click>, clicks);
+    QFETCH(bool, bySpace);
+    QFETCH(QString, ticked);
+    QFETCH(QString, total);
+    ui::ScreenFlow flow;
+    QWidget *screen = openTest(flow, Quadrant::A);
+    for (const Click &c : clicks) {
+      if (bySpace)
+        pressBySpace(box(screen, c.row, c.box));
+      else
+        click(box(screen, c.row, c.box));
+      // After every click the box and the label agree with the test as it stands.
+      QCOMPARE(ticks(screen), answers(flow.record().tests[0]));
+      QCOMPARE(control<QLabel>(screen, QStringLiteral("Label3"))->text(),
+               QString::number(statementTotal(flow.record().tests[0])));
+    }
+    QCOMPARE(ticks(screen), ticked);
+    QCOMPARE(answers(flow.record().tests[0]), ticked);
+    QCOMPARE(control<QLabel>(screen, QStringLiteral("Label3"))->text(), total);
+  }
+
+  void refusalMarksOpenRows_data() {
+    QTest::addColumn<Quadrant>("quadrant");
+    QTest::addColumn<QList<int>>("open");
+    QTest::addColumn<QColor>("mark");
+    const QColor red(255, 0, 0), blue(0, 0, 255), green(0, 255, 0);
+    QTest::newRow("A rows 2, 7 red") << Quadrant::A << QList<int>{1, 6} << red;
+    QTest::newRow("B rows 2, 7 blue") << Quadrant::B << QList<int>{1, 6} << blue;
+    QTest::newRow("C rows 2, 7 green") << Quadrant::C << QList<int>{1, 6} << green;
+    QTest::newRow("D rows 2, 7 red") << Quadrant::D << QList<int>{1, 6} << red;
+    QTest::newRow("A never clicked") << Quadrant::A << QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9} << red;
+    QTest::newRow("B complete at once") << Quadrant::B << QList<int>{} << blue;
+  }
+  void refusalMarksOpenRows() {
+    QFETCH(Quadrant, quadrant);
+    QFETCH(QList<int>, open);
+    QFETCH(QColor, mark);
+    ui::ScreenFlow flow;
+    QWidget *screen = openTest(flow, quadrant);
+    auto *next = control<QAbstractButton>(screen, QStringLiteral("Command2"));
+    for (int row = 0; row < StatementTest::kRows; ++row)
+      if (!open.contains(row)) answerRow(screen, row);
+
+    auto marksAre = [&](const QList<int> &marked) {
+      for (int row = 0; row < StatementTest::kRows; ++row) {
+        const QColor want = marked.contains(row) ? mark : rowColour(row);
+        for (Rating r : kRatings)
+          if (box(screen, row, r)->faceColour() != want) return false;
+        // The row's number and statement keep the row colour.
+        if (background(control(screen, QStringLiteral("Label2(%1)").arg(row))) != rowColour(row)) return false;
+        if (background(control(screen, QStringLiteral("Label2(%1)").arg(row + 10))) != rowColour(row)) return false;
+      }
+      return true;
+    };
+    auto pressNextRefused = [&] {
+      MessageAnswerer ok(QMessageBox::Ok);
+      click(next);
+      QCOMPARE(ok.count(), 1);
+      QCOMPARE(ok.seen()->title, ui::qs(content::kRefusalTitle));
+      QCOMPARE(ok.seen()->text, ui::qs(content::kIncompleteMessage));
+      QCOMPARE(ok.seen()->icon, QMessageBox::Question);
+      QCOMPARE(ok.seen()->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+      QCOMPARE(flow.current(), screen);
+    };
+
+    if (!open.isEmpty()) {
+      pressNextRefused();
+      QVERIFY(marksAre(open));
+      // Answer the first open row: the next press still refuses, and the answered row keeps its mark.
+      answerRow(screen, open.first());
+      QVERIFY(marksAre(open));
+      if (open.size() > 1) {
+        pressNextRefused();
+        QVERIFY(marksAre(open));
+      }
+      for (int row : open.mid(1)) answerRow(screen, row);
+    }
+    const QString before = ticks(screen);
+    click(next);
+    const Screen nextScreen = static_cast<Screen>(static_cast<int>(testScreen(quadrant)) + 1);
+    QVERIFY(flow.current());
+    QCOMPARE(flow.current()->objectName(), ui::screenName(nextScreen));
+    QVERIFY(!screen->isVisible());
+
+    flow.switchScreen(nextScreen, testScreen(quadrant));
+    QCOMPARE(flow.current(), screen);
+    QVERIFY(marksAre(open));
+    QCOMPARE(ticks(screen), before);
+  }
+
+  void backAsksFirst_data() {
+    QTest::addColumn<Quadrant>("quadrant");
+    QTest::newRow("B to A") << Quadrant::B;
+    QTest::newRow("C to B") << Quadrant::C;
+    QTest::newRow("D to C") << Quadrant::D;
+  }
+  void backAsksFirst() {
+    QFETCH(Quadrant, quadrant);
+    ui::ScreenFlow flow;
+    // The earlier tests answered through their own screens: rows rated 3, 1, 0 in turn.
+    const Screen here = testScreen(quadrant);
+    const Screen previousScreen = static_cast<Screen>(static_cast<int>(here) - 1);
+    for (int t = 0; t < static_cast<int>(here); ++t) {
+      QWidget *earlier = openTest(flow, kQuadrants[static_cast<std::size_t>(t)]);
+      for (int row = 0; row < 10; ++row) click(box(earlier, row, kRatings[static_cast<std::size_t>(2 - row % 3)]));
+      click(control<QAbstractButton>(earlier, QStringLiteral("Command2")));
+    }
+    QWidget *previous = flow.screen(previousScreen);
+    const QString previousTicks = ticks(previous);
+    const QString previousTotal = control<QLabel>(previous, QStringLiteral("Label3"))->text();
+    QWidget *screen = flow.current();
+    QCOMPARE(screen->objectName(), ui::screenName(here));
+    click(box(screen, 2, Rating::Three));
+    click(box(screen, 5, Rating::Zero));
+    auto *back = control<QAbstractButton>(screen, QStringLiteral("Command3"));
+
+    {
+      MessageAnswerer no(QMessageBox::No);
+      click(back);
+      QCOMPARE(no.count(), 1);
+      QCOMPARE(no.seen()->title, ui::qs(content::kProgramTitle));
+      QCOMPARE(no.seen()->text, ui::qs(content::kGoBackQuestion));
+      QCOMPARE(no.seen()->icon, QMessageBox::Question);
+      QCOMPARE(no.seen()->buttons, QMessageBox::Yes | QMessageBox::No);
+      QCOMPARE(no.seen()->defaultButton, QMessageBox::Yes);
+      QCOMPARE(no.seen()->direction, Qt::RightToLeft);
+    }
+    QCOMPARE(flow.current(), screen);
+    QCOMPARE(ticks(screen), QStringLiteral("--3--0----"));
+    QCOMPARE(control<QLabel>(screen, QStringLiteral("Label3"))->text(), QStringLiteral("3"));
+
+    {
+      MessageAnswerer yes(QMessageBox::Yes);
+      click(back);
+      QCOMPARE(yes.count(), 1);
+    }
+    QCOMPARE(flow.current(), previous);
+    QVERIFY(!screen->isVisible());
+    QCOMPARE(ticks(previous), previousTicks);
+    QCOMPARE(control<QLabel>(previous, QStringLiteral("Label3"))->text(), previousTotal);
+
+    // Forward again: the test left by the back button shows exactly as it was.
+    click(control<QAbstractButton>(previous, QStringLiteral("Command2")));
+    QCOMPARE(flow.current(), screen);
+    QCOMPARE(ticks(screen), QStringLiteral("--3--0----"));
+    QCOMPARE(control<QLabel>(screen, QStringLiteral("Label3"))->text(), QStringLiteral("3"));
+  }
+
+  void tabFollowsReadingOrder_data() {
+    QTest::addColumn<Quadrant>("quadrant");
+    QTest::newRow("A, next only") << Quadrant::A;
+    QTest::newRow("B, next and back") << Quadrant::B;
+  }
+  void tabFollowsReadingOrder() {
+    QFETCH(Quadrant, quadrant);
+    ui::ScreenFlow flow;
+    QWidget *screen = openTest(flow, quadrant);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QList<QWidget *> expected;
+    for (int row = 0; row < StatementTest::kRows; ++row)
+      for (Rating r : kRatings) expected << box(screen, row, r); // "0" (rightmost), "1", "3"
+    expected << control(screen, QStringLiteral("Command2"));
+    if (quadrant != Quadrant::A) expected << control(screen, QStringLiteral("Command3"));
+    for (int i = 1; i < expected.size(); ++i)
+      QVERIFY(expected[i - 1]->x() > expected[i]->x() || expected[i - 1]->y() < expected[i]->y());
+
+    expected.first()->setFocus(Qt::TabFocusReason);
+    for (QWidget *want : expected) {
+      QCOMPARE(QApplication::focusWidget(), want);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    // Round the ring back to the first box.
+    QCOMPARE(QApplication::focusWidget(), expected.first());
+  }
+
+  void screenReaderHearsBoxesAndTotal() {
+    ui::ScreenFlow flow;
+    QWidget *screen = openTest(flow, Quadrant::A);
+    const auto &text = content::kStatementTests[0];
+    ui::FaceButton *three = box(screen, 4, Rating::Three);
+    QAccessibleInterface *a = accessible(three);
+    QVERIFY(a);
+    const QString expected = QStringLiteral("3 - ") + ui::qs(content::kBoxToolTip3) + QStringLiteral(" - ") +
+                             ui::qs(text.statements[4]).trimmed();
+    QCOMPARE(a->text(QAccessible::Name), expected);
+    QCOMPARE(a->role(), QAccessible::CheckBox);
+    QVERIFY(a->state().checkable);
+    QVERIFY(!a->state().checked);
+    click(three);
+    QVERIFY(a->state().checked);
+    click(box(screen, 4, Rating::One));
+    QVERIFY(!a->state().checked);
+    QVERIFY(accessible(box(screen, 4, Rating::One))->state().checked);
+
+    // Every box says its meaning and its row's statement.
+    for (int row = 0; row < StatementTest::kRows; ++row)
+      for (Rating r : kRatings) {
+        const QString name = accessible(box(screen, row, r))->text(QAccessible::Name);
+        QVERIFY2(name.startsWith(QString::number(ratingValue(r)) + QStringLiteral(" - ")), qPrintable(name));
+        QVERIFY2(name.endsWith(ui::qs(text.statements[static_cast<std::size_t>(row)]).trimmed()), qPrintable(name));
+      }
+
+    // The total says whose total it is and what it is now, also before it shows a number.
+    QAccessibleInterface *total = accessible(control(screen, QStringLiteral("Label3")));
+    QVERIFY(total);
+    const QString name = total->text(QAccessible::Name);
+    QVERIFY2(name.contains(ui::qs(text.title)), qPrintable(name));
+    QVERIFY2(name.endsWith(QStringLiteral("1")), qPrintable(name));
+    click(box(screen, 0, Rating::Three));
+    QVERIFY2(total->text(QAccessible::Name).endsWith(QStringLiteral("4")), qPrintable(total->text(QAccessible::Name)));
+
+    // The buttons speak their words without the arrows.
+    QAccessibleInterface *next = accessible(control(screen, QStringLiteral("Command2")));
+    QVERIFY(!next->text(QAccessible::Name).contains(QLatin1Char('>')));
+    QVERIFY(!next->text(QAccessible::Name).isEmpty());
+  }
+};
+
+QTEST_MAIN(StatementTestsTest)
+#include "tst_statement_tests.moc"
