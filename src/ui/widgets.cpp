@@ -151,9 +151,10 @@ QFont FaceButton::captionFont(const QRect &room) const {
     m_fittedFor = std::make_tuple(caption, room.size(), isCheckable(), font());
     const bool wrap = isCheckable();
     m_fittedFont = fittedFont(font(), [&](const QFontMetricsF &m) {
-      if (!wrap) return m.horizontalAdvance(caption) <= room.width();
+      // Measured as it will be drawn: wrapped within the room.
       const QRectF needed = m.boundingRect(QRectF(room), Qt::AlignCenter | Qt::TextWordWrap, caption);
-      return needed.height() <= room.height() && needed.width() <= room.width();
+      const qreal height = wrap ? room.height() : m.lineSpacing() * 1.5;
+      return needed.height() <= height && needed.width() <= room.width();
     });
   }
   return m_fittedFont;
