@@ -130,54 +130,6 @@ QString withValue(const QString &what, const QString &value) {
 
 QString boxName(const char *array, int item) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(item); }
 
-// The free fonts are wider and taller than the faces the layouts were drawn with. Where a text
-// would not fit its control, narrow the letters first (the point size stays as given); a box
-// caption that still needs more room takes a smaller size, so that no caption is ever cut off.
-QFont narrowedToWidth(QFont font, const QString &text, int width) {
-  for (int stretch = 100; stretch >= 70; stretch -= 5) {
-    font.setStretch(stretch);
-    if (QFontMetrics(font).horizontalAdvance(text) <= width) break;
-  }
-  return font;
-}
-
-// Whether the caption, laid out as the face button lays it out in `area`, leaves `air` pixels at
-// the sides and a pixel for a pressed caption to move down by.
-bool fitsIn(const QFont &font, const QString &text, const QRect &area, int air, bool oneLine) {
-  const QFontMetrics metrics(font);
-  const QSize needed = oneLine ? QSize(metrics.horizontalAdvance(text), metrics.height())
-                               : metrics.boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, text).size();
-  return needed.width() <= area.width() - 2 * air && needed.height() <= area.height() - 1;
-}
-
-void fitCaption(FaceButton *button, bool preferOneLine) {
-  // FaceButton draws its caption in the face less a bevel of 3 by 2 pixels.
-  const QRect area = button->rect().adjusted(3, 2, -3, -2);
-  const int air = preferOneLine ? 5 : 2;
-  const QString text = button->text();
-  const QFont base = button->font();
-  const qreal size = base.pointSizeF();
-  if (size <= 0 || fitsIn(base, text, area, air, preferOneLine)) return;
-  struct Pass {
-    bool oneLine;
-    qreal smallest;
-  };
-  std::vector<Pass> passes;
-  if (preferOneLine) passes.push_back({true, size});
-  passes.push_back({false, size * 0.7});
-  for (const Pass &pass : passes)
-    for (qreal points = size; points >= pass.smallest; points -= 0.5)
-      for (const int stretch : {100, 95, 90, 85, 80}) {
-        QFont font = base;
-        font.setPointSizeF(points);
-        font.setStretch(stretch);
-        if (fitsIn(font, text, area, air, pass.oneLine)) {
-          button->setFont(font);
-          return;
-        }
-      }
-}
-
 /// A group frame with its letter at the top left of the border, as the sheets have always shown
 /// it. QGroupBox keeps the grouping role for screen readers; the drawing is ours because under
 /// right to left the style would put the title at the top right.
@@ -229,7 +181,7 @@ ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
   const QRect headingRect = twipsRect(place.heading[0], place.heading[1], place.heading[2], place.heading[3]);
   const QString headingText = qs(catalogue.heading);
   auto *heading = new Cell(this, QStringLiteral("Label2"), headingText, headingRect,
-                           {narrowedToWidth(arabicFont(place.headingPoints), headingText, headingRect.width()),
+                           {arabicFont(place.headingPoints),
                             place.headingColour, std::nullopt, Qt::AlignCenter, false, false});
   // The heading reaches below its band; centred on the band, the taller line of the free Arabic
   // face sits where the layout's face put its letters, inside the band's two lines.
@@ -242,7 +194,6 @@ ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
     auto *box = new FaceButton(parent, boxName(array, item), caption, geometry, QFont(), colour::kFace);
     box->setCheckable(true);
     box->setLayoutDirection(Qt::RightToLeft);
-    fitCaption(box, false);
     box->setAccessibleName(caption.trimmed() + QStringLiteral(" - ") + groupPhrase(group));
     connect(box, &QAbstractButton::clicked, this, [this, group, item] { boxClicked(group, item); });
     auto &boxes = m_boxes[quadrantIndex(group)];
@@ -279,10 +230,8 @@ ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
   for (std::size_t i = 0; i < kCounterX.size(); ++i) {
     const QString caption =
         i < 4 ? QString(QLatin1Char(quadrantLetter(kQuadrants[i]))) : qs(content::kSheetTotalCaption);
-    Cell::Look look = captionLook;
-    look.font = narrowedToWidth(look.font, caption, twips(1575) - 2);
     new Cell(this, QStringLiteral("Label1(%1)").arg(i), caption, twipsRect(kCounterX[i], place.captionY, 1575, 255),
-             look);
+             captionLook);
     auto *counter = new Cell(this, counterNames[i], QString(), twipsRect(kCounterX[i], place.counterY, 1575, 495),
                              counterLook);
     if (i < 4)
@@ -295,8 +244,6 @@ ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
                               twipsRect(9120, place.nextY, 1695, 495), QFont(), colour::kFace);
   auto *back = new FaceButton(this, QStringLiteral("Command3"), qs(content::kSheetPreviousButton),
                               twipsRect(9120, place.backY, 1695, 495), QFont(), colour::kFace);
-  fitCaption(next, true);
-  fitCaption(back, true);
   connect(next, &QAbstractButton::clicked, this, &ChoiceSheetScreen::nextClicked);
   connect(back, &QAbstractButton::clicked, this, &ChoiceSheetScreen::backClicked);
   readingOrder.push_back(next);

@@ -104,13 +104,12 @@ InstructionsScreen::InstructionsScreen(ScreenFlow &flow) : ScreenWindow(flow, Sc
               twipsRect(3600, rowTop[static_cast<std::size_t>(i)], 5655, 375),
               {arabicFont(14.25), legendText[static_cast<std::size_t>(i)], legendBack, kRight});
   // Each number square sits on its legend line, 1080 twips in from the line's right end, which
-  // is where the digit falls; it follows the digit where the stand-in face draws it elsewhere.
+  // is where the line prints its digit.
   for (int i = 2; i >= 0; --i) {
-    Cell *square =
-        label(this, QStringLiteral("Label4(%1)").arg(i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
-              twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
-              {arabicFont(14.25), colour::kWhite, QColor(64, 64, 64), kCentred});
-    centreOnDigit(*square, *lines[static_cast<std::size_t>(i)]);
+    putDigitUnderBox(*lines[static_cast<std::size_t>(i)], twips(1080 + 1455) / 2.0);
+    label(this, QStringLiteral("Label4(%1)").arg(i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
+          twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
+          {arabicFont(14.25), colour::kWhite, QColor(64, 64, 64), kCentred});
   }
 
   verticalLine(this, QStringLiteral("Line1(1)"), 8640, 6840, 9480, QColor(64, 0, 0));

@@ -77,54 +77,6 @@ QString spoken(std::string_view caption) {
   return text.trimmed();
 }
 
-/// The font narrowed just enough for every one of `texts` to fit `width` pixels on one line. The free
-/// face that stands in for the layout's Arabic face runs a little wider: a few long statements, the
-/// legend lines and the button captions need it; everything else keeps the face's own width.
-QFont narrowedToFit(QFont font, const QStringList &texts, int width) {
-  font.setStretch(QFont::Unstretched);
-  auto widest = [&] {
-    qreal w = 0;
-    for (const QString &t : texts) w = std::max(w, QFontMetricsF(font).horizontalAdvance(t));
-    return w;
-  };
-  while (widest() > width && font.stretch() > QFont::ExtraCondensed) font.setStretch(font.stretch() - 2);
-  return font;
-}
-
-/// Centres what is inked of a cell's text. A plainly centred line is placed by the face's ascent and
-/// descent, which leave room for marks these texts do not carry; in a cell one line high it can sit
-/// off centre and lose the dots under its letters to the border.
-void centreInk(Cell *cell) {
-  const QFontMetrics metrics(cell->font());
-  const QRect ink = metrics.tightBoundingRect(cell->text());
-  const int height = cell->height();
-  const int inner = height - 2; // inside the one-pixel margin every cell keeps
-  const int baseline = 1 + (inner - metrics.height()) / 2 + metrics.ascent();
-  const int wanted = (height - ink.top() - ink.bottom()) / 2;
-  const int shift = wanted - baseline;
-  const QMargins m = cell->contentsMargins();
-  cell->setContentsMargins(m.left(), 1 + shift, m.right(), 1 - shift);
-}
-
-/// Sets a right-aligned legend line so that its digit falls in the middle of the digit box in front
-/// of it, `boxCentre` pixels left of the line's right end: the box then frames the digit whatever the
-/// face's widths, narrowing the line further where its words before the digit run too wide.
-void putDigitUnderBox(Cell *line, const QString &digit, qreal boxCentre) {
-  const QString text = line->text();
-  const qsizetype at = text.indexOf(digit);
-  QFont font = line->font();
-  // In a right-to-left line the words before the digit run from the right end up to it.
-  auto digitCentre = [&] {
-    const QFontMetricsF m(font);
-    return m.horizontalAdvance(text.left(at)) + m.horizontalAdvance(digit) / 2;
-  };
-  while (digitCentre() > boxCentre - 1 && font.stretch() > QFont::ExtraCondensed)
-    font.setStretch(font.stretch() - 1);
-  line->setFont(font);
-  const QMargins m = line->contentsMargins();
-  line->setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre())), m.bottom());
-}
-
 // Our own words for the screen reader: "total of" before the test's title.
 constexpr std::string_view kTotalOf = "مجموع";
 
@@ -142,7 +94,7 @@ StatementTestScreen::StatementTestScreen(ScreenFlow &flow, Quadrant quadrant)
   // Back to front: the outline behind the grid, the title band, then the cells, then the controls.
   new Shape(this, QStringLiteral("Shape2"), twipsRect(360, 2040, 10095, 5055), {});
   new Shape(this, QStringLiteral("Sh1"), twipsRect(look.bandX, 240, 11295, 495), {.fill = colour::kWhite});
-  centreInk(new Cell(this, QStringLiteral("Label1(0)"), qs(text.title), twipsRect(look.titleX, 240, 2055, 495),
+  centreInk(*new Cell(this, QStringLiteral("Label1(0)"), qs(text.title), twipsRect(look.titleX, 240, 2055, 495),
                      {.font = arabicFont(21.75), .text = look.titleColour}));
 
   for (int row = 0; row < StatementTest::kRows; ++row) {
@@ -155,8 +107,8 @@ StatementTestScreen::StatementTestScreen(ScreenFlow &flow, Quadrant quadrant)
     const qreal statementSize = (quadrant == Quadrant::C && row == 1) ? 12.0 : 14.25;
     const QString statement = qs(text.statements[static_cast<std::size_t>(row)]);
     const QRect place = twipsRect(2160, y, 7455, kRowHeight);
-    centreInk(new Cell(this, indexed("Label2", row + 10), statement, place,
-                       {.font = narrowedToFit(arabicFont(statementSize), {statement}, place.width() - 4),
+    centreInk(*new Cell(this, indexed("Label2", row + 10), statement, place,
+                       {.font = arabicFont(statementSize),
                         .text = statementColour(row),
                         .background = background,
                         .alignment = readingStart,
@@ -188,23 +140,20 @@ StatementTestScreen::StatementTestScreen(ScreenFlow &flow, Quadrant quadrant)
     const QString digit = qs(content::kLegendDigits[static_cast<std::size_t>(i)]);
     const QRect linePlace = twipsRect(look.legendX, y, kLegendWidth, 375);
     auto *lineCell = new Cell(this, indexed("Label4", i), line, linePlace,
-                              {.font = narrowedToFit(arabicFont(14.25), {line}, linePlace.width() - 4),
+                              {.font = arabicFont(14.25),
                                .text = lineColour,
                                .background = buttonFace,
                                .alignment = readingStart});
     // The digit box lies 1080 to 1455 left of the line's right end, where the line prints its digit.
-    putDigitUnderBox(lineCell, digit, twips(1080 + 1455) / 2.0);
-    centreInk(lineCell);
+    putDigitUnderBox(*lineCell, twips(1080 + 1455) / 2.0);
+    centreInk(*lineCell);
     const int boxX = look.legendX + kLegendWidth - 1455;
-    centreInk(new Cell(this, indexed("Label4", i + 3), digit, twipsRect(boxX, y, 375, 375),
+    centreInk(*new Cell(this, indexed("Label4", i + 3), digit, twipsRect(boxX, y, 375, 375),
                        {.font = arabicFont(14.25), .text = buttonText, .background = colour::kFace}));
   }
 
   QFont buttonFont = font();
   buttonFont.setBold(true);
-  // One font for both buttons, narrowed so that each caption stays on one line inside the bevel.
-  buttonFont = narrowedToFit(buttonFont, {qs(content::kNextTestButton), qs(content::kPreviousTestButton)},
-                             twipsRect(0, 0, 1695, 495).width() - 8);
   auto *next = new FaceButton(this, QStringLiteral("Command2"), qs(content::kNextTestButton),
                               twipsRect(look.buttonsX, 7200, 1695, 495), buttonFont, colour::kFace);
   next->setAccessibleName(spoken(content::kNextTestButton));
@@ -276,7 +225,7 @@ void StatementTestScreen::showTotal() {
   const StatementTest &t = test();
   const int total = statementTotal(t);
   m_total->setText(t.everClicked() ? QString::number(total) : qs(content::kTotalCaption));
-  centreInk(m_total);
+  centreInk(*m_total);
   m_total->setAccessibleName(qs(kTotalOf) + QLatin1Char(' ') +
                              qs(content::kStatementTests[quadrantIndex(m_quadrant)].title) +
                              QStringLiteral(": ") + QString::number(total));

@@ -151,7 +151,6 @@ void SummaryScreen::buildResultArea() {
 
   auto *back = new FaceButton(this, QStringLiteral("Command4"), qs(content::kSheetPreviousButton),
                               twipsRect(6480, 8880 + kMoveDown, 1695, 495), QFont(), colour::kFace);
-  shrinkCaption(*back);
   connect(back, &QPushButton::clicked, this, [this] {
     if (flow().confirmGoBack(this))
       flow().switchScreen(Screen::Form7, Screen::Form8);

@@ -252,9 +252,7 @@ Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const
   Cell::Look look;
   look.font = arabicFont(21.75);
   look.text = QColor(64, 0, 64);
-  auto *title = new Cell(parent, name, text, geometry, look);
-  shrinkToWidth(*title);
-  return title;
+  return new Cell(parent, name, text, geometry, look);
 }
 
 Cell *makeHint(QWidget *parent, const QRect &geometry) {
@@ -262,9 +260,7 @@ Cell *makeHint(QWidget *parent, const QRect &geometry) {
   look.font = arabicFont(18);
   look.text = colour::kWhite;
   look.alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
-  auto *hint = new Cell(parent, QStringLiteral("Label1(3)"), qs(content::kHintLine), geometry, look);
-  shrinkToWidth(*hint);
-  return hint;
+  return new Cell(parent, QStringLiteral("Label1(3)"), qs(content::kHintLine), geometry, look);
 }
 
 QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
@@ -273,25 +269,8 @@ QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QStr
   button->setGeometry(geometry);
   // Enter presses the focused button, as Space does, also outside a dialog.
   button->setAutoDefault(true);
-  shrinkCaption(*button);
+  fitCaption(*button);
   return button;
-}
-
-namespace {
-/// Steps `widget`'s font down, only if needed, until `text` is no wider than `room`.
-void shrinkFont(QWidget &widget, const QString &text, int room) {
-  QFont font = widget.font();
-  while (font.pointSizeF() > kSmallestPointSize && QFontMetrics(font).horizontalAdvance(text) > room)
-    font.setPointSizeF(font.pointSizeF() - 0.25);
-  widget.setFont(font);
-}
-} // namespace
-
-void shrinkToWidth(QLabel &label) { shrinkFont(label, label.text(), label.contentsRect().width() - 2); }
-
-void shrinkCaption(QPushButton &button) {
-  // Room for the bevel and the focus ring on either side.
-  shrinkFont(button, button.text(), button.width() - 12);
 }
 
 ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(ScreenFlow &flow, ThreeQuadrantScreen code)

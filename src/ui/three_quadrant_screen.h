@@ -56,12 +56,6 @@ private:
   qreal m_pointSize;
 };
 
-/// Shrinks a one-line label's font, only if needed, until its whole text fits the label's width
-/// (the free stand-in for the layouts' Arabic face runs wider than the face they were drawn for).
-void shrinkToWidth(QLabel &label);
-/// The same for a button's caption, which must stay on one line inside the bevel.
-void shrinkCaption(QPushButton &button);
-
 /// A heading or caption of the result screens: 21.75 pt, RGB(64, 0, 64), centred, transparent.
 Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 /// The hint line "Label1(3)": 18 pt, right-aligned, transparent, white until its first colour.

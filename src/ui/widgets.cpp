@@ -2,7 +2,6 @@
 
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTextLayout>
 
 #include <algorithm>
 #include <QStyleOptionFocusRect>
@@ -17,31 +16,52 @@ constexpr qsizetype kLongestFittedText = 2000;
 
 QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &fits) {
   const qreal stated = font.pointSizeF();
-  while (font.pointSizeF() > stated / 2 && !fits(QFontMetricsF(font)))
-    font.setPointSizeF(font.pointSizeF() - 0.25);
+  for (qreal size = stated; size >= stated / 2; size -= 0.25) {
+    font.setPointSizeF(size);
+    for (int stretch = 100; stretch >= 80; stretch -= 5) {
+      font.setStretch(stretch);
+      if (fits(QFontMetricsF(font))) return font;
+    }
+  }
   return font;
 }
 
-void centreOnDigit(QWidget &square, const Cell &line) {
+void putDigitUnderBox(Cell &line, qreal boxCentre) {
   const QString text = line.text();
-  qsizetype digit = 0;
-  while (digit < text.size() && !text.at(digit).isDigit()) ++digit;
-  if (digit == text.size()) return;
+  qsizetype at = 0;
+  while (at < text.size() && !text.at(at).isDigit()) ++at;
+  if (at == text.size()) return;
+  QFont font = line.font();
+  // In a right-to-left line the words before the digit run from the right end up to it.
+  auto digitCentre = [&] {
+    const QFontMetricsF m(font);
+    return m.horizontalAdvance(text.left(at)) + m.horizontalAdvance(text.at(at)) / 2;
+  };
+  while (digitCentre() > boxCentre - 1 && font.stretch() > QFont::ExtraCondensed)
+    font.setStretch(font.stretch() - 1);
+  line.setFont(font);
+  const QMargins m = line.contentsMargins();
+  line.setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre())), m.bottom());
+}
 
-  QTextLayout layout(text, line.font());
-  QTextOption option(line.alignment());
-  option.setTextDirection(line.layoutDirection());
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine row = layout.createLine();
-  row.setLineWidth(line.contentsRect().width());
-  layout.endLayout();
-  if (!row.isValid()) return;
-  // Positions within the line as laid out in the label's width with the label's alignment.
-  const qreal a = row.cursorToX(static_cast<int>(digit));
-  const qreal b = row.cursorToX(static_cast<int>(digit + 1));
-  const qreal centre = line.x() + line.contentsRect().left() + (a + b) / 2;
-  square.move(qRound(centre - square.width() / 2.0), square.y());
+void centreInk(Cell &cell) {
+  const QFontMetrics metrics(cell.font());
+  const QRect ink = metrics.tightBoundingRect(cell.text());
+  const int height = cell.height();
+  const int inner = height - 2; // inside the one-pixel margin every cell keeps
+  const int baseline = 1 + (inner - metrics.height()) / 2 + metrics.ascent();
+  const int wanted = (height - ink.top() - ink.bottom()) / 2;
+  const int shift = wanted - baseline;
+  const QMargins m = cell.contentsMargins();
+  cell.setContentsMargins(m.left(), 1 + shift, m.right(), 1 - shift);
+}
+
+void fitCaption(QPushButton &button) {
+  // Room for the bevel and the focus ring on either side.
+  const int room = button.width() - 12;
+  const QString caption = button.text();
+  button.setFont(
+      fittedFont(button.font(), [&](const QFontMetricsF &m) { return m.horizontalAdvance(caption) <= room; }));
 }
 
 Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look)

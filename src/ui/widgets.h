@@ -51,13 +51,21 @@ private:
   qreal m_statedPointSize;
 };
 
-/// Moves `square` sideways so that it frames the first digit of `line` where the line draws it.
-/// The legend squares are placed for the face the layout was drawn in; in the stand-in face the
-/// words before the digit are wider, and a square left in place would cover them instead.
-void centreOnDigit(QWidget &square, const Cell &line);
+/// Pads a right-aligned legend `line` on the right so that its first digit falls `boxCentre`
+/// pixels left of the line's right end, in the middle of the digit square placed there; where
+/// the words before the digit run too wide for that, their letters are narrowed first.
+void putDigitUnderBox(Cell &line, qreal boxCentre);
 
-/// Steps `font` down from its size, only as far as needed, until `fits` accepts it; never below
-/// half its size.
+/// Centres the inked part of a one-line cell's text. A plainly centred line is placed by the
+/// face's ascent and descent, which leave room for marks these texts do not carry; in a cell one
+/// line high it can sit off centre and lose the dots under its letters to the border.
+void centreInk(Cell &cell);
+
+/// Steps a plain push button's font down, only if needed, until its caption fits on one line.
+void fitCaption(QPushButton &button);
+
+/// The font made to fit, only as far as needed: its letters narrowed first (the point size stays as
+/// given), then its size stepped down, never below half; `fits` tells when it is enough.
 QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &fits);
 
 /// A push button drawn flat in its face colour, raised when up and sunken when pressed or ticked,
