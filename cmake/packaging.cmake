@@ -8,10 +8,16 @@ set(ZELMORA_APP_ID org.zelmora.Zelmora)
 set(zelmora_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 
 # The icon also goes into the program as a Qt resource, as the window icon of every screen.
+# The window icon is compiled in as pictures drawn from the SVG (packaging/icons), so that showing
+# the first window loads no image plugin; the desktop takes the SVG itself.
+set(zelmora_icon_pngs)
+foreach(side 16 24 32 48 64 128 256)
+  list(APPEND zelmora_icon_pngs ${zelmora_packaging_dir}/icons/${ZELMORA_APP_ID}-${side}.png)
+endforeach()
 qt_add_resources(zelmora_ui "zelmora_icon"
   PREFIX "/icons"
-  BASE ${zelmora_packaging_dir}
-  FILES ${zelmora_packaging_dir}/${ZELMORA_APP_ID}.svg)
+  BASE ${zelmora_packaging_dir}/icons
+  FILES ${zelmora_icon_pngs})
 
 install(TARGETS zelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${zelmora_packaging_dir}/${ZELMORA_APP_ID}.desktop
@@ -67,9 +73,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps (from dpkg-dev) finds the linked libraries: libqt6widgets6, libqt6gui6
 # (which holds the xcb platform plugin), libqt6core6 and the C++ runtime. What is loaded at
-# run time must be named: the SVG plugins that draw the icon, Noto Sans Arabic for the
+# run time must be named: Noto Naskh Arabic UI (with Noto Sans Arabic behind it) for the
 # Arabic texts and DejaVu Sans for the rest.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6 (>= 6.4), fonts-noto-ui-core, fonts-noto-core, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core, fonts-noto-core, fonts-dejavu-core")
 
 include(CPack)

@@ -14,9 +14,12 @@ void setUpApplication(QApplication &app) {
   QApplication::setApplicationName(QStringLiteral("Zelmora"));
   // The desktop matches our windows to the installed desktop entry by this id (Wayland app id).
   QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-  // Every screen is a top-level window and takes this icon; drawing it needs Qt's SVG plugins.
-  QApplication::setWindowIcon(
-      QIcon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(kApplicationId))));
+  // Every screen is a top-level window and takes this icon.
+  QIcon icon;
+  for (const int side : {16, 24, 32, 48, 64, 128, 256})
+    icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QString::fromLatin1(kApplicationId)).arg(side),
+                 QSize(side, side));
+  QApplication::setWindowIcon(icon);
   // Closing any window ends the program through the flow, which also hides the rest.
   app.setQuitOnLastWindowClosed(false);
   registerFontSubstitutions();

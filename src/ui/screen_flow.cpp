@@ -67,12 +67,11 @@ ScreenWindow &ScreenFlow::build(Screen which) {
 
 void ScreenFlow::switchScreen(Screen from, Screen to) {
   if (m_ended) return;
-  if (ScreenWindow *leaving = screen(from)) leaving->hide();
+  if (ScreenWindow *leaving = screen(from)) leaving->hideAndRelease();
   ScreenWindow &next = build(to);
   if (m_ended) return; // a screen may end the program while it is built
   m_current = to;
   next.show();
-  next.raise();
   next.activateWindow();
   next.shownByFlow();
   emit screenShown(to);

@@ -20,6 +20,13 @@ ScreenWindow::ScreenWindow(ScreenFlow &flow, Screen which) : QWidget(nullptr), m
 
 ScreenWindow::~ScreenWindow() = default;
 
+void ScreenWindow::hideAndRelease() {
+  hide();
+  // A hidden window would otherwise keep a full-size pixel buffer for the rest of the run;
+  // with sixteen screens that is most of the program's memory.
+  destroy(true, true);
+}
+
 void ScreenWindow::closeEvent(QCloseEvent *event) {
   event->accept();
   m_flow.endProgram();

@@ -20,6 +20,10 @@ public:
   /// Runs every time the flow shows this screen (after the first-time build).
   virtual void shownByFlow() {}
 
+  /// Hides the screen and gives back its window-system surface and pixel buffer; every control
+  /// and answer stays, and the next show makes a new surface.
+  void hideAndRelease();
+
 protected:
   ScreenFlow &flow() const { return m_flow; }
   void closeEvent(QCloseEvent *event) override;

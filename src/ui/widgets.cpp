@@ -15,15 +15,34 @@ constexpr qsizetype kLongestFittedText = 2000;
 } // namespace
 
 QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &fits) {
+  // The candidates run from the stated font, through narrower letters, to smaller sizes; each
+  // fits whenever the one before it does, so a binary search finds the first that fits while
+  // loading only a handful of font engines (loading one is what costs at start-up).
   const qreal stated = font.pointSizeF();
-  for (qreal size = stated; size >= stated / 2; size -= 0.25) {
-    font.setPointSizeF(size);
-    for (int stretch = 100; stretch >= 80; stretch -= 5) {
-      font.setStretch(stretch);
-      if (fits(QFontMetricsF(font))) return font;
+  constexpr int kNarrowest = 80, kStretchStep = 5;
+  constexpr int kStretches = (100 - kNarrowest) / kStretchStep + 1;
+  const int sizes = static_cast<int>(stated / 2 / 0.25);
+  auto candidate = [&](int i) {
+    QFont f = font;
+    if (i < kStretches) {
+      f.setStretch(100 - i * kStretchStep);
+    } else {
+      f.setStretch(kNarrowest);
+      f.setPointSizeF(stated - (i - kStretches + 1) * 0.25);
     }
+    return f;
+  };
+  auto fitsAt = [&](int i) { return fits(QFontMetricsF(candidate(i))); };
+  if (fitsAt(0)) return candidate(0);
+  int low = 0, high = kStretches + sizes - 1; // low never fits; high is the last resort
+  while (high - low > 1) {
+    const int mid = (low + high) / 2;
+    if (fitsAt(mid))
+      high = mid;
+    else
+      low = mid;
   }
-  return font;
+  return candidate(high);
 }
 
 void putDigitUnderBox(Cell &line, qreal boxCentre) {
@@ -37,8 +56,13 @@ void putDigitUnderBox(Cell &line, qreal boxCentre) {
     const QFontMetricsF m(font);
     return m.horizontalAdvance(text.left(at)) + m.horizontalAdvance(text.at(at)) / 2;
   };
-  while (digitCentre() > boxCentre - 1 && font.stretch() > QFont::ExtraCondensed)
-    font.setStretch(font.stretch() - 1);
+  // The words narrow in proportion to the stretch: go straight to the stretch that should fit,
+  // then check (every stretch tried loads a font engine, which is what costs).
+  if (const qreal natural = digitCentre(); natural > boxCentre - 1) {
+    font.setStretch(std::max<int>(QFont::ExtraCondensed, static_cast<int>(100 * (boxCentre - 1) / natural)));
+    while (digitCentre() > boxCentre - 1 && font.stretch() > QFont::ExtraCondensed)
+      font.setStretch(font.stretch() - 1);
+  }
   line.setFont(font);
   const QMargins m = line.contentsMargins();
   line.setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre())), m.bottom());

@@ -38,7 +38,7 @@ private slots:
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.zelmora.Zelmora"));
   }
 
-  // A null icon here means the resource is missing or Qt's SVG plugins are not installed.
+  // A null icon here means the icon pictures are missing from the resources.
   void windowIconDrawsTheFourQuadrants_data() {
     QTest::addColumn<int>("side");
     QTest::newRow("menu 32") << 32;
@@ -48,7 +48,7 @@ private slots:
   void windowIconDrawsTheFourQuadrants() {
     QFETCH(int, side);
     const QIcon icon = QApplication::windowIcon();
-    QVERIFY2(!icon.isNull(), "the window icon did not load: resource or SVG plugin missing");
+    QVERIFY2(!icon.isNull(), "the window icon did not load: resource missing");
     const QImage image = drawn(icon, side);
     QCOMPARE(image.size(), QSize(side, side));
 
@@ -63,8 +63,10 @@ private slots:
   }
 
   void iconResourceIsNamedByTheApplicationId() {
-    const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(QString::fromLatin1(ui::kApplicationId)));
-    QVERIFY(!icon.isNull());
+    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+      const QIcon icon(QStringLiteral(":/icons/%1-%2.png").arg(QString::fromLatin1(ui::kApplicationId)).arg(side));
+      QVERIFY2(!icon.isNull(), qPrintable(QString::number(side)));
+    }
   }
 
   // Each screen is a top-level window of its own; none may show another icon or none.
