@@ -11,7 +11,7 @@ set(zelmora_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 # The window icon is compiled in as pictures drawn from the SVG (packaging/icons), so that showing
 # the first window loads no image plugin; the desktop takes the SVG itself.
 set(zelmora_icon_pngs)
-foreach(side 16 24 32 48 64 128 256)
+foreach(side 16 24 32 48 64)
   list(APPEND zelmora_icon_pngs ${zelmora_packaging_dir}/icons/${ZELMORA_APP_ID}-${side}.png)
 endforeach()
 qt_add_resources(zelmora_ui "zelmora_icon"

@@ -43,7 +43,7 @@ private slots:
     QTest::addColumn<int>("side");
     QTest::newRow("menu 32") << 32;
     QTest::newRow("dock 64") << 64;
-    QTest::newRow("large 256") << 256;
+    QTest::newRow("title bar 16") << 16;
   }
   void windowIconDrawsTheFourQuadrants() {
     QFETCH(int, side);
@@ -63,7 +63,7 @@ private slots:
   }
 
   void iconResourceIsNamedByTheApplicationId() {
-    for (const int side : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int side : {16, 24, 32, 48, 64}) {
       const QIcon icon(QStringLiteral(":/icons/%1-%2.png").arg(QString::fromLatin1(ui::kApplicationId)).arg(side));
       QVERIFY2(!icon.isNull(), qPrintable(QString::number(side)));
     }
