@@ -43,7 +43,7 @@ private slots:
     QTest::addColumn<int>("side");
     QTest::newRow("menu 32") << 32;
     QTest::newRow("dock 64") << 64;
-    QTest::newRow("title bar 16") << 16;
+    QTest::newRow("menu 48") << 48;
   }
   void windowIconDrawsTheFourQuadrants() {
     QFETCH(int, side);
