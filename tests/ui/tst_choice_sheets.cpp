@@ -17,6 +17,7 @@
 
 using namespace zelmora;
 using test::accessible;
+using test::accessibleName;
 using test::click;
 using test::control;
 using test::MessageAnswerer;
@@ -61,7 +62,6 @@ void pickAll(QWidget *screen, Quadrant group, int count) {
   for (int i = 0; i < count; ++i) click(box(screen, group, i));
 }
 
-QString accessibleName(QWidget *w) { return accessible(w)->text(QAccessible::Name); }
 
 /// The window in front with keyboard focus, as the student has it.
 bool activate(QWidget *screen) {

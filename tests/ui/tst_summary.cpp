@@ -70,10 +70,7 @@ const AllAnswers kCodeBCD{{{0, 0, 0}, {10, 4, 2}, {10, 3, 3}, {8, 3, 5}}};
 
 QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
-QString accessibleName(QWidget *w) {
-  QAccessibleInterface *iface = test::accessible(w);
-  return iface ? iface->text(QAccessible::Name) : QString();
-}
+using zelmora::test::accessibleName;
 
 /// A fresh run brought to the summary screen with the given answers and wishes.
 struct SummaryRun {

@@ -25,10 +25,7 @@ namespace {
 
 QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
-QString accessibleName(QWidget *w) {
-  QAccessibleInterface *iface = test::accessible(w);
-  return iface ? iface->text(QAccessible::Name) : QString();
-}
+using zelmora::test::accessibleName;
 
 /// A run that opens one three-quadrant screen, as the summary's result button does.
 struct ResultRun {

@@ -85,6 +85,12 @@ inline void click(QWidget *w) {
 /// The screen reader's view of a widget.
 inline QAccessibleInterface *accessible(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
 
+/// What a screen reader says a widget is called; empty when it has no accessible interface.
+inline QString accessibleName(QWidget *w) {
+  QAccessibleInterface *iface = w ? accessible(w) : nullptr;
+  return iface ? iface->text(QAccessible::Name) : QString();
+}
+
 /// Sets the application up once per test program, as main does.
 inline void setUpOnce() {
   static bool done = false;
