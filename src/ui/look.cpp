@@ -1,5 +1,6 @@
 #include "ui/look.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace zelmora::ui {
@@ -7,30 +8,54 @@ namespace zelmora::ui {
 namespace {
 const QString kArabicFace = QStringLiteral("Arabic Transparent");
 const QString kSansFace = QStringLiteral("MS Sans Serif");
+
+// The faces the layouts name are not on free desktops. The UI cut of Noto Naskh Arabic has the
+// compact line height the fixed layouts were drawn for; plain Noto Sans Arabic is half as tall
+// again and overflows every label at the stated sizes.
+const QStringList kArabicStandIns{QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("Noto Sans Arabic UI"),
+                                  QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")};
+const QStringList kSansStandIns{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")};
+
+struct Faces {
+  QString arabic = kArabicFace;
+  QString sans = kSansFace;
+};
+
+Faces &faces() {
+  static Faces chosen;
+  return chosen;
+}
+
+/// The named face where it is installed, else the first stand-in that is.
+QString installedFace(const QString &named, const QStringList &standIns) {
+  if (QFontDatabase::hasFamily(named)) return named;
+  for (const QString &face : standIns)
+    if (QFontDatabase::hasFamily(face)) return face;
+  return named; // nothing better: let Qt's own fallback decide
+}
 } // namespace
 
 QFont arabicFont(qreal pointSize) {
-  QFont f(kArabicFace);
+  QFont f(faces().arabic);
   f.setPointSizeF(pointSize);
   f.setBold(true);
   return f;
 }
 
 QFont sansFont(qreal pointSize) {
-  QFont f(kSansFace);
+  QFont f(faces().sans);
   f.setPointSizeF(pointSize);
   f.setBold(true);
   return f;
 }
 
 void registerFontSubstitutions() {
-  // The faces the layouts name are not on free desktops; without a substitution Qt falls back
-  // to a Latin face and borrows Arabic glyphs from elsewhere. The UI cut of Noto Naskh Arabic
-  // has the compact line height the fixed layouts were drawn for; plain Noto Sans Arabic is
-  // half as tall again and overflows every label at the stated sizes.
-  QFont::insertSubstitutions(kArabicFace, {QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("Noto Sans Arabic UI"),
-                                           QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
-  QFont::insertSubstitutions(kSansFace, {QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")});
+  // Without a substitution Qt falls back to a Latin face and borrows Arabic glyphs from elsewhere.
+  QFont::insertSubstitutions(kArabicFace, kArabicStandIns);
+  QFont::insertSubstitutions(kSansFace, kSansStandIns);
+  // Every font the screens make names the face chosen here, once: looking a missing face up
+  // again for every size and weight costs a tenth of the start-up.
+  faces() = {installedFace(kArabicFace, kArabicStandIns), installedFace(kSansFace, kSansStandIns)};
 }
 
 } // namespace zelmora::ui

@@ -21,7 +21,8 @@ inline constexpr int kClientHeightTwips = 9495;
 QFont arabicFont(qreal pointSize);
 /// The sans face the layouts call "MS Sans Serif", bold.
 QFont sansFont(qreal pointSize);
-/// Registers the free fonts that stand in for the faces the layouts name. Call once at start-up.
+/// Chooses the faces the screens use: the ones the layouts name where installed, else the free
+/// fonts that stand in for them (registered as substitutions too). Call once at start-up.
 void registerFontSubstitutions();
 
 namespace colour {
