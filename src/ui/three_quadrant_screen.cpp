@@ -260,6 +260,7 @@ Cell *makeHint(QWidget *parent, const QRect &geometry) {
   look.font = arabicFont(18);
   look.text = colour::kWhite;
   look.alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+  look.keepLayout = true; // repainted on every tick of the hint timer
   return new Cell(parent, QStringLiteral("Label1(3)"), qs(content::kHintLine), geometry, look);
 }
 

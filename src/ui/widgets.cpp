@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 
 #include <algorithm>
 #include <QStyleOptionFocusRect>
@@ -100,6 +101,10 @@ Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, cons
   if (look.background) setBackgroundColour(*look.background);
   keepInsideWindow();
   fitFont();
+  if (look.keepLayout) {
+    m_layout.emplace();
+    m_layout->setPerformanceHint(QStaticText::AggressiveCaching);
+  }
 }
 
 void Cell::setText(const QString &text) {
@@ -162,7 +167,35 @@ void Cell::setBackgroundColour(const QColor &colour) {
 }
 
 void Cell::paintEvent(QPaintEvent *event) {
-  QLabel::paintEvent(event);
+  if (m_layout) {
+    if (m_layout->text() != text() || m_layout->textOption().textDirection() != layoutDirection()) {
+      QTextOption option;
+      option.setTextDirection(layoutDirection());
+      option.setWrapMode(QTextOption::NoWrap);
+      m_layout->setTextOption(option);
+      m_layout->setText(text());
+      m_layout->prepare(QTransform(), font());
+    }
+    // Placed as the label would place it: the line's box aligned in the contents rectangle.
+    const QRectF room = contentsRect();
+    const QSizeF size = m_layout->size();
+    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
+    qreal x = room.left(), y = room.top();
+    if (align & Qt::AlignRight)
+      x = room.right() + 1 - size.width();
+    else if (align & Qt::AlignHCenter)
+      x = room.left() + (room.width() - size.width()) / 2;
+    if (align & Qt::AlignBottom)
+      y = room.bottom() + 1 - size.height();
+    else if (align & Qt::AlignVCenter)
+      y = room.top() + (room.height() - size.height()) / 2;
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawStaticText(QPointF(x, y), *m_layout);
+  } else {
+    QLabel::paintEvent(event);
+  }
   if (!m_border) return;
   // The border is always in the window-text colour, whatever colour the text has.
   QPainter painter(this);

@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
+#include <QStaticText>
 #include <QWidget>
 
 #include <functional>
@@ -28,6 +29,9 @@ public:
     Qt::Alignment alignment = Qt::AlignCenter;
     bool border = false;
     bool wrap = false;
+    /// A one-line text that is repainted often (a colour-changing hint): its laid-out glyphs
+    /// are kept, so a repaint only draws them.
+    bool keepLayout = false;
   };
 
   Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look);
@@ -49,6 +53,7 @@ private:
 
   bool m_border;
   qreal m_statedPointSize;
+  std::optional<QStaticText> m_layout; // kept only for Look::keepLayout
 };
 
 /// Pads a right-aligned legend `line` on the right so that its first digit falls `boxCentre`
