@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 
 namespace zelmora::ui {
 
@@ -35,6 +36,18 @@ QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
   box.activateWindow();
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+/// The wish as the delete question names it. A wish pasted in at great length would make a box
+/// far taller than the screen, its buttons out of reach, and slow to open: a long one is named by
+/// its beginning, cut between two whole characters.
+QString wishInQuestion(const QString &wish) {
+  constexpr qsizetype kLongest = 200;
+  if (wish.size() <= kLongest) return wish;
+  QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, wish);
+  characters.setPosition(kLongest);
+  if (!characters.isAtBoundary()) characters.toPreviousBoundary();
+  return wish.left(characters.position()) + QChar(0x2026);
+}
 } // namespace
 
 bool askGoBack(QWidget *parent) {
@@ -53,8 +66,9 @@ void showPickLimit(QWidget *parent) {
 }
 
 bool askDeleteWish(QWidget *parent, const QString &wish) {
-  return ask(parent, {qs(content::kDeleteWishQuestion) + wish, content::kProgramTitle, QMessageBox::Question,
-                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No, false}) == QMessageBox::Yes;
+  return ask(parent, {qs(content::kDeleteWishQuestion) + wishInQuestion(wish), content::kProgramTitle,
+                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, false}) ==
+         QMessageBox::Yes;
 }
 
 } // namespace zelmora::ui

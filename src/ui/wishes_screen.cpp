@@ -120,9 +120,10 @@ bool WishesScreen::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void WishesScreen::text1Enter() {
-  const QString wish = m_text1->text();
-  appendWish(flow().record(), wish.toStdString());
-  m_list1->addItem(wish);
+  appendWish(flow().record(), m_text1->text().toStdString());
+  // The list shows the wish as the record keeps it: a text cut at the entry's length limit can
+  // end in half an emoji, which the record's UTF-8 holds as a replacement character.
+  m_list1->addItem(wishText(flow().record().wishes.back()));
   m_text1->clear();
 }
 
