@@ -26,11 +26,23 @@ Faces &faces() {
   return chosen;
 }
 
+/// The installed families, each once, as the font database lists them ("Family [Foundry]" where
+/// two foundries share a name). Asking the database about one name at a time would run
+/// fontconfig's whole alias substitution for each question.
+QStringList installedFamilies() {
+  QStringList names = QFontDatabase::families();
+  for (QString &name : names) {
+    const qsizetype foundry = name.indexOf(QLatin1String(" ["));
+    if (foundry > 0) name.truncate(foundry);
+  }
+  return names;
+}
+
 /// The named face where it is installed, else the first stand-in that is.
-QString installedFace(const QString &named, const QStringList &standIns) {
-  if (QFontDatabase::hasFamily(named)) return named;
+QString installedFace(const QStringList &installed, const QString &named, const QStringList &standIns) {
+  if (installed.contains(named, Qt::CaseInsensitive)) return named;
   for (const QString &face : standIns)
-    if (QFontDatabase::hasFamily(face)) return face;
+    if (installed.contains(face, Qt::CaseInsensitive)) return face;
   return named; // nothing better: let Qt's own fallback decide
 }
 } // namespace
@@ -55,7 +67,9 @@ void registerFontSubstitutions() {
   QFont::insertSubstitutions(kSansFace, kSansStandIns);
   // Every font the screens make names the face chosen here, once: looking a missing face up
   // again for every size and weight costs a tenth of the start-up.
-  faces() = {installedFace(kArabicFace, kArabicStandIns), installedFace(kSansFace, kSansStandIns)};
+  const QStringList installed = installedFamilies();
+  faces() = {installedFace(installed, kArabicFace, kArabicStandIns),
+             installedFace(installed, kSansFace, kSansStandIns)};
 }
 
 } // namespace zelmora::ui
