@@ -4,9 +4,83 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyleFactory>
 
+#include <array>
+#include <optional>
+
 namespace zelmora::ui {
+
+namespace {
+
+/// The application icon, drawn from the pictures in the program's resources. A picture is
+/// decoded only when something asks for that size: many window systems never show a window
+/// icon at all, and decoding the first picture also has Qt look through its image plugins,
+/// which would delay the first screen.
+class ResourceIconEngine final : public QIconEngine {
+public:
+  QIconEngine *clone() const override { return new ResourceIconEngine(*this); }
+  QString key() const override { return QStringLiteral("zelmora-resource-icon"); }
+  bool isNull() override { return false; }
+
+  QList<QSize> availableSizes(QIcon::Mode = QIcon::Normal, QIcon::State = QIcon::Off) override {
+    QList<QSize> sizes;
+    for (const int side : kSides) sizes.append(QSize(side, side));
+    return sizes;
+  }
+
+  QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override {
+    const int side = qMin(size.width(), size.height());
+    return QSize(side, side);
+  }
+
+  QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override {
+    return scaledPixmap(size, mode, state, 1.0);
+  }
+
+  QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override {
+    const int side = qRound(qMin(size.width(), size.height()) * scale);
+    if (side <= 0) return {};
+    const QPixmap &picture = pictureFor(side);
+    QPixmap result = picture.width() == side
+                         ? picture
+                         : picture.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    result.setDevicePixelRatio(scale);
+    return result;
+  }
+
+  void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override {
+    const qreal scale = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+  }
+
+private:
+  static constexpr std::array<int, 5> kSides{16, 24, 32, 48, 64};
+
+  /// The smallest picture at least `side` pixels square, else the largest; decoded once.
+  const QPixmap &pictureFor(int side) {
+    std::size_t at = kSides.size() - 1;
+    for (std::size_t i = 0; i < kSides.size(); ++i) {
+      if (kSides[i] >= side) {
+        at = i;
+        break;
+      }
+    }
+    std::optional<QPixmap> &picture = m_pictures[at];
+    if (!picture)
+      picture = QPixmap(
+          QStringLiteral(":/icons/%1-%2.png").arg(QString::fromLatin1(kApplicationId)).arg(kSides[at]),
+          "PNG");
+    return *picture;
+  }
+
+  std::array<std::optional<QPixmap>, kSides.size()> m_pictures{};
+};
+
+} // namespace
 
 void setUpApplication(QApplication &app) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -14,13 +88,8 @@ void setUpApplication(QApplication &app) {
   QApplication::setApplicationName(QStringLiteral("Zelmora"));
   // The desktop matches our windows to the installed desktop entry by this id (Wayland app id).
   QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-  // Every screen is a top-level window and takes this icon. The pictures are decoded at once,
-  // before the first window shows: the sizes window managers ask for, and no larger.
-  QIcon icon;
-  for (const int side : {16, 24, 32, 48, 64})
-    icon.addFile(QStringLiteral(":/icons/%1-%2.png").arg(QString::fromLatin1(kApplicationId)).arg(side),
-                 QSize(side, side));
-  QApplication::setWindowIcon(icon);
+  // Every screen is a top-level window and takes this icon, in the sizes window managers ask for.
+  QApplication::setWindowIcon(QIcon(new ResourceIconEngine));
   // Closing any window ends the program through the flow, which also hides the rest.
   app.setQuitOnLastWindowClosed(false);
   registerFontSubstitutions();

@@ -44,6 +44,8 @@ private slots:
     QTest::newRow("menu 32") << 32;
     QTest::newRow("dock 64") << 64;
     QTest::newRow("menu 48") << 48;
+    QTest::newRow("between two pictures, 40") << 40;
+    QTest::newRow("larger than every picture, 128") << 128;
   }
   void windowIconDrawsTheFourQuadrants() {
     QFETCH(int, side);
@@ -60,6 +62,18 @@ private slots:
     QVERIFY(near(at(91, 91), QColor(0xff, 0xff, 0xc0)));
     QVERIFY(near(at(64, 64), QColor(0x4f, 0x5d, 0x2f))); // the frame between the tiles
     QCOMPARE(image.pixelColor(0, 0).alpha(), 0);           // rounded corner: transparent
+  }
+
+  // X11 window managers take every size the icon offers, each at exactly that size.
+  void windowIconOffersEveryPictureSize() {
+    const QIcon icon = QApplication::windowIcon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+    for (const QSize &size : sizes) {
+      const QPixmap picture = icon.pixmap(size);
+      QCOMPARE(picture.size(), size);
+      QCOMPARE(picture.toImage().pixelColor(size.width() / 2, size.height() / 2).alpha(), 255);
+    }
   }
 
   void iconResourceIsNamedByTheApplicationId() {
