@@ -2,6 +2,7 @@
 
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyle>
 
 #include <algorithm>
@@ -300,6 +301,10 @@ void Shape::setFill(const QColor &colour) {
 void Shape::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, m_look.kind != Kind::Rectangle && m_look.kind != Kind::VerticalLine);
+  if (m_look.kind == Kind::Oval) {
+    paintOval(p);
+    return;
+  }
   QPen pen(m_look.pen, m_look.penWidth);
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
@@ -310,9 +315,37 @@ void Shape::paintEvent(QPaintEvent *) {
   switch (m_look.kind) {
   case Kind::Rectangle: p.drawRect(box); break;
   case Kind::RoundedRectangle: p.drawRoundedRect(box, 12, 12); break;
-  case Kind::Oval: p.drawEllipse(box); break;
+  case Kind::Oval: break; // see paintOval
   case Kind::VerticalLine: p.drawLine(QPointF(width() / 2.0, 0), QPointF(width() / 2.0, height())); break;
   }
+}
+
+/// An oval with a wide rim, drawn as filled areas: the inside, then the rim as the ring between
+/// the outer and the inner ellipse. It looks the same as stroking the outline with a wide pen,
+/// which on a large oval costs the raster engine several times as much. Where the inside has
+/// the rim's colour the two are one ellipse.
+void Shape::paintOval(QPainter &p) {
+  const QRectF outer = rect();
+  const qreal w = m_look.penWidth;
+  const QRectF inner = outer.adjusted(w, w, -w, -w);
+  p.setPen(Qt::NoPen);
+  const bool sameAsRim = m_look.fill && m_look.fillStyle == Qt::SolidPattern && *m_look.fill == m_look.pen;
+  if (sameAsRim || !inner.isValid()) {
+    p.setBrush(QBrush(m_look.pen));
+    p.drawEllipse(outer);
+    return;
+  }
+  if (m_look.fill) {
+    // The inside reaches the middle of the rim, as a stroked outline's fill would.
+    p.setBrush(QBrush(*m_look.fill, m_look.fillStyle));
+    p.drawEllipse(outer.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+  }
+  QPainterPath ring;
+  ring.setFillRule(Qt::OddEvenFill);
+  ring.addEllipse(outer);
+  ring.addEllipse(inner);
+  p.setBrush(QBrush(m_look.pen));
+  p.drawPath(ring);
 }
 
 } // namespace zelmora::ui

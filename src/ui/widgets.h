@@ -12,6 +12,8 @@
 #include <optional>
 #include <tuple>
 
+class QPainter;
+
 namespace zelmora::ui {
 
 /// A label as the layouts describe it: font, colours, alignment, optional thin border.
@@ -119,6 +121,8 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  void paintOval(QPainter &p);
+
   Look m_look;
 };
 
