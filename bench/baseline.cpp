@@ -11,8 +11,10 @@
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
+  // The same stand-ins, in the same order, as Zelmora's screens use for the missing face.
   QFont::insertSubstitutions(QStringLiteral("Arabic Transparent"),
-                             {QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+                             {QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("Noto Sans Arabic UI"),
+                              QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
   zelmora::bench::QuitOnFirstPaint quit(QStringLiteral("Baseline"));
   app.installEventFilter(&quit);
 

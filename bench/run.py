@@ -14,15 +14,19 @@ import time
 
 
 def run(cmd, env):
-    """Wall seconds, peak resident KiB and standard output of one run."""
-    start = time.perf_counter()
+    """Seconds to the first paint, seconds to the end, peak resident KiB and standard output of
+    one run. The time to the first paint runs from the start of the program to the moment its
+    first picture was handed to the window system, as the program prints it on the same clock."""
+    start = time.clock_gettime(time.CLOCK_MONOTONIC)
     proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     out = proc.stdout.read().decode()
     _, status, usage = os.wait4(proc.pid, 0)
-    wall = time.perf_counter() - start
+    wall = time.clock_gettime(time.CLOCK_MONOTONIC) - start
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{cmd[0]} failed with status {status}")
-    return wall, usage.ru_maxrss, out
+    fields = dict(zip(out.split()[0::2], out.split()[1::2]))
+    paint = float(fields["first_paint_monotonic"]) - start if "first_paint_monotonic" in fields else None
+    return paint, wall, usage.ru_maxrss, out
 
 
 def main():
@@ -39,26 +43,30 @@ def main():
         run(baseline, env)
         run(zelmora, env)
 
-    base_wall, base_mem, z_wall, z_mem, all_mem = [], [], [], [], []
+    base_paint, base_wall, base_mem, z_paint, z_wall, z_mem, all_mem = [], [], [], [], [], [], []
     for _ in range(runs):
-        w, m, _ = run(baseline, env)
+        p, w, m, _ = run(baseline, env)
+        base_paint.append(p)
         base_wall.append(w)
         base_mem.append(m)
-        w, m, _ = run(zelmora, env)
+        p, w, m, _ = run(zelmora, env)
+        z_paint.append(p)
         z_wall.append(w)
         z_mem.append(m)
-        _, m, _ = run(zelmora + ["--all-screens"], env)
+        _, _, m, _ = run(zelmora + ["--all-screens"], env)
         all_mem.append(m)
 
-    _, _, out = run(zelmora + ["--idle", "10"], env)
+    _, _, _, out = run(zelmora + ["--idle", "10"], env)
     idle = dict(zip(out.split()[0::2], map(float, out.split()[1::2])))
 
-    bw, bm = statistics.median(base_wall), statistics.median(base_mem)
-    zw, zm, am = statistics.median(z_wall), statistics.median(z_mem), statistics.median(all_mem)
+    bp, bw, bm = statistics.median(base_paint), statistics.median(base_wall), statistics.median(base_mem)
+    zp, zw = statistics.median(z_paint), statistics.median(z_wall)
+    zm, am = statistics.median(z_mem), statistics.median(all_mem)
     cpu = 100.0 * idle["idle_cpu_seconds"] / idle["wall_seconds"]
     print(f"medians of {runs} alternating runs, platform {env['QT_QPA_PLATFORM']}")
     print(f"{'':34}{'baseline':>12}{'zelmora':>12}{'ratio':>9}{'difference':>14}")
-    print(f"{'start-up to first paint (ms)':34}{bw*1000:12.1f}{zw*1000:12.1f}{zw/bw:9.3f}{(zw-bw)*1000:+11.1f} ms")
+    print(f"{'start-up to first paint (ms)':34}{bp*1000:12.1f}{zp*1000:12.1f}{zp/bp:9.3f}{(zp-bp)*1000:+11.1f} ms")
+    print(f"{'  whole run, to the end (ms)':34}{bw*1000:12.1f}{zw*1000:12.1f}{zw/bw:9.3f}{(zw-bw)*1000:+11.1f} ms")
     print(f"{'peak memory at first paint (MiB)':34}{bm/1024:12.1f}{zm/1024:12.1f}{zm/bm:9.3f}{(zm-bm)/1024:+10.1f} MiB")
     print(f"{'peak memory, all 16 screens (MiB)':34}{bm/1024:12.1f}{am/1024:12.1f}{am/bm:9.3f}{(am-bm)/1024:+10.1f} MiB")
     print(f"{'idle CPU on a result screen':34}{'':12}{cpu:11.3f}%{'':9} of one core over {idle['wall_seconds']:.1f} s")
