@@ -10,6 +10,8 @@
 #include "ui/widgets.h"
 
 #include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -197,6 +199,67 @@ private slots:
     auto *caption = control<QLabel>(farewell, QStringLiteral("Label1"));
     QVERIFY(caption && caption->wordWrap());
     QCOMPARE(caption->text().size(), 82);
+  }
+
+  // An oval's rim and inside are filled as areas; they must cover what a wide pen stroking the
+  // outline (half the rim inside the line, half outside) would, in the same colours.
+  void ovalLooksLikeAStrokedOutline_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("rim");
+    QTest::addColumn<bool>("filled");
+    QTest::addColumn<QColor>("inside");
+    QTest::newRow("credits ring, no inside") << QSize(513, 409) << 10 << false << QColor();
+    QTest::newRow("credits oval, inside as the rim") << QSize(529, 425) << 10 << true << QColor(192, 255, 192);
+    QTest::newRow("other inside colour") << QSize(200, 120) << 6 << true << QColor(0, 0, 255);
+    QTest::newRow("thin rim") << QSize(80, 60) << 1 << true << QColor(255, 255, 0);
+  }
+  void ovalLooksLikeAStrokedOutline() {
+    QFETCH(QSize, size);
+    QFETCH(int, rim);
+    QFETCH(bool, filled);
+    QFETCH(QColor, inside);
+    const QColor rimColour = filled && inside == QColor(192, 255, 192) ? inside : QColor(192, 0, 0);
+    const QColor ground(255, 255, 255);
+
+    QWidget host;
+    host.resize(size);
+    host.setAutoFillBackground(true);
+    QPalette palette = host.palette();
+    palette.setColor(QPalette::Window, ground);
+    host.setPalette(palette);
+    auto *oval = new ui::Shape(&host, QStringLiteral("Oval"), QRect(QPoint(0, 0), size),
+                               {ui::Shape::Kind::Oval, rimColour, rim,
+                                filled ? std::optional<QColor>(inside) : std::nullopt, Qt::SolidPattern});
+    Q_UNUSED(oval);
+    const QImage drawn = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(size, QImage::Format_RGB32);
+    expected.fill(ground);
+    {
+      QPainter p(&expected);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setPen(QPen(rimColour, rim));
+      p.setBrush(filled ? QBrush(inside) : QBrush(Qt::NoBrush));
+      const qreal half = rim / 2.0;
+      p.drawEllipse(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(half, half, -half, -half));
+    }
+
+    // Edge pixels may be shaded a little differently; no pixel may take another colour.
+    int off = 0;
+    for (int y = 0; y < size.height(); ++y) {
+      for (int x = 0; x < size.width(); ++x) {
+        const QColor a = drawn.pixelColor(x, y);
+        const QColor b = expected.pixelColor(x, y);
+        const int d = qMax(qAbs(a.red() - b.red()), qMax(qAbs(a.green() - b.green()), qAbs(a.blue() - b.blue())));
+        QVERIFY2(d <= 96, qPrintable(QStringLiteral("pixel %1,%2 differs by %3").arg(x).arg(y).arg(d)));
+        if (d > 16) ++off;
+      }
+    }
+    // Only the pixels along the edges (about twice the circumference) may differ at all.
+    QVERIFY2(off <= (size.width() + size.height()) * 4, qPrintable(QString::number(off)));
+    // And the middle of a wide rim at the top, and the very centre, are what they should be.
+    if (rim >= 4) QCOMPARE(drawn.pixelColor(size.width() / 2, rim / 2), rimColour);
+    QCOMPARE(drawn.pixelColor(size.width() / 2, size.height() / 2), filled ? inside : ground);
   }
 
   void stackingOrder_data() {
