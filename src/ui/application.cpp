@@ -3,8 +3,11 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
@@ -18,8 +21,7 @@ namespace {
 
 /// The application icon, drawn from the pictures in the program's resources. A picture is
 /// decoded only when something asks for that size: many window systems never show a window
-/// icon at all, and decoding the first picture also has Qt look through its image plugins,
-/// which would delay the first screen.
+/// icon at all.
 class ResourceIconEngine final : public QIconEngine {
 public:
   QIconEngine *clone() const override { return new ResourceIconEngine(*this); }
@@ -70,10 +72,18 @@ private:
       }
     }
     std::optional<QPixmap> &picture = m_pictures[at];
-    if (!picture)
-      picture = QPixmap(
-          QStringLiteral(":/icons/%1-%2.png").arg(QString::fromLatin1(kApplicationId)).arg(kSides[at]),
-          "PNG");
+    if (!picture) {
+      // Read as PNG and nothing else: left to guess, the reader would first load and ask every
+      // image plugin installed.
+      QFile file(QStringLiteral(":/icons/%1-%2.png").arg(QString::fromLatin1(kApplicationId)).arg(kSides[at]));
+      QImage image;
+      if (file.open(QIODevice::ReadOnly)) {
+        QImageReader reader(&file, "png");
+        reader.setAutoDetectImageFormat(false);
+        reader.read(&image);
+      }
+      picture = QPixmap::fromImage(image);
+    }
     return *picture;
   }
 
