@@ -30,7 +30,7 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./build/$(PRESET)/tests/zelmora_screenshots $(OUT)
 
 # Start-up time, memory and idle cost against a bare Qt window, measured in the same run.
-RUNS ?= 21
+RUNS ?= 41
 bench: build
 	python3 bench/run.py build/$(PRESET) $(RUNS)
 

@@ -69,7 +69,8 @@ def main():
     print(f"{'  whole run, to the end (ms)':34}{bw*1000:12.1f}{zw*1000:12.1f}{zw/bw:9.3f}{(zw-bw)*1000:+11.1f} ms")
     print(f"{'peak memory at first paint (MiB)':34}{bm/1024:12.1f}{zm/1024:12.1f}{zm/bm:9.3f}{(zm-bm)/1024:+10.1f} MiB")
     print(f"{'peak memory, all 16 screens (MiB)':34}{bm/1024:12.1f}{am/1024:12.1f}{am/bm:9.3f}{(am-bm)/1024:+10.1f} MiB")
-    print(f"{'idle CPU on a result screen':34}{'':12}{cpu:11.3f}%{'':9} of one core over {idle['wall_seconds']:.1f} s")
+    print(f"{'idle CPU on a result screen':34}{'':12}{cpu:11.3f}%{'':9} of one core over {idle['wall_seconds']:.1f} s,"
+          f" {int(idle['hint_ticks'])} hint ticks")
     print()
     print("targets: start-up <= 1.10 x baseline; memory at first paint <= baseline + 4 MiB;")
     print("         all screens <= baseline + 16 MiB; idle CPU < 0.5 % of one core")

@@ -7,9 +7,11 @@
 
 #include "ui/application.h"
 #include "ui/screen_flow.h"
+#include "ui/screen_window.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -59,16 +61,32 @@ int main(int argc, char *argv[]) {
 
   if (argc > 2 && std::strcmp(argv[1], "--idle") == 0) {
     const int seconds = std::atoi(argv[2]);
+    // The credits give way to the instructions by themselves; the result screen is reached from
+    // there, so that no timer of an earlier screen is still to come while the probe measures.
+    QEventLoop creditsOver;
+    QObject::connect(&flow, &zelmora::ui::ScreenFlow::screenShown, &creditsOver, [&](Screen shown) {
+      if (shown == Screen::Form15) creditsOver.quit();
+    });
     flow.start();
-    flow.switchScreen(Screen::Form10, Screen::Form14);
+    creditsOver.exec();
+    flow.switchScreen(Screen::Form15, Screen::Form14);
     QApplication::processEvents();
+    // Counts the hint's ticks, to show that what was measured is the result screen ticking.
+    auto *hintTimer = flow.screen(Screen::Form14)->findChild<QTimer *>(QStringLiteral("Timer1"));
+    int ticks = 0;
+    if (hintTimer) QObject::connect(hintTimer, &QTimer::timeout, &app, [&ticks] { ++ticks; });
     const double before = cpuSeconds();
     QElapsedTimer wall;
     wall.start();
-    QTimer::singleShot(seconds * 1000, &app, [] { QCoreApplication::exit(0); });
+    QTimer::singleShot(seconds * 1000, Qt::PreciseTimer, &app, [] { QCoreApplication::exit(0); });
     QApplication::exec();
     const double used = cpuSeconds() - before;
-    std::printf("idle_cpu_seconds %.4f wall_seconds %.3f\n", used, static_cast<double>(wall.elapsed()) / 1000.0);
+    if (flow.current() != flow.screen(Screen::Form14) || ticks == 0) {
+      std::fprintf(stderr, "the result screen was not the one ticking (%d ticks)\n", ticks);
+      return 1;
+    }
+    std::printf("idle_cpu_seconds %.4f wall_seconds %.3f hint_ticks %d\n", used,
+                static_cast<double>(wall.elapsed()) / 1000.0, ticks);
     return 0;
   }
 
