@@ -55,7 +55,8 @@ CreditsScreen::CreditsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form
 
   const Cell::Look title{arabicFont(27.75), kRed, std::nullopt, kCentred};
   const Cell::Look credit{arabicFont(27.75), kPurple, std::nullopt, kCentred};
-  label(this, QStringLiteral("Label2(0)"), content::kProgramTitle, twipsRect(825, 3000, 6735, 735), title);
+  label(this, QStringLiteral("Label2(0)"), content::kProgramTitle, twipsRect(825, 3000, 6735, 735),
+        {latinTextFont(title.font), kRed, std::nullopt, kCentred});
   label(this, QStringLiteral("Label2(2)"), content::kPreparedBy, twipsRect(990, 4080, 6735, 735), title);
   label(this, QStringLiteral("Label2(4)"), content::kTeacherCredit, twipsRect(1110, 5040, 6735, 735), credit);
   label(this, QStringLiteral("Label2(6)"), content::kCounsellorCredit, twipsRect(1110, 6600, 6735, 735), credit);
@@ -69,7 +70,7 @@ CreditsScreen::CreditsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form
   label(this, QStringLiteral("Label1(1)"), content::kLetterheadLines[1], twipsRect(5520, 840, 4935, 495), letterhead);
   label(this, QStringLiteral("Label1(2)"), content::kLetterheadLines[2], twipsRect(4680, 1320, 6375, 495), letterhead);
   label(this, QStringLiteral("Label2(1)"), content::kContactLine, twipsRect(1080, 7440, 6735, 735),
-        {arabicFont(18), QColor(64, 0, 0), std::nullopt, kCentred});
+        {latinTextFont(arabicFont(18)), QColor(64, 0, 0), std::nullopt, kCentred});
 
   connect(m_timer1, &QTimer::timeout, this, &CreditsScreen::timer1Tick);
   // Closing the window before the tick ends the run; the tick must not revive it.

@@ -15,10 +15,14 @@ const QString kSansFace = QStringLiteral("MS Sans Serif");
 const QStringList kArabicStandIns{QStringLiteral("Noto Naskh Arabic UI"), QStringLiteral("Noto Sans Arabic UI"),
                                   QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")};
 const QStringList kSansStandIns{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")};
+// The Latin face beside the Arabic one: the one fontconfig already lends the Arabic face for
+// Latin letters, so that a Latin text keeps its look.
+const QStringList kLatinFaces{QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
 
 struct Faces {
   QString arabic = kArabicFace;
   QString sans = kSansFace;
+  QString latin = kLatinFaces.front();
 };
 
 Faces &faces() {
@@ -54,6 +58,14 @@ QFont arabicFont(qreal pointSize) {
   return f;
 }
 
+QFont latinTextFont(QFont arabic) {
+  arabic.setFamilies({faces().latin});
+  // The Latin face has every letter such a text needs; not asking fontconfig for faces to
+  // borrow from spares the start-up a whole font sort.
+  arabic.setStyleStrategy(QFont::NoFontMerging);
+  return arabic;
+}
+
 QFont sansFont(qreal pointSize) {
   QFont f(faces().sans);
   f.setPointSizeF(pointSize);
@@ -69,7 +81,8 @@ void registerFontSubstitutions() {
   // again for every size and weight costs a tenth of the start-up.
   const QStringList installed = installedFamilies();
   faces() = {installedFace(installed, kArabicFace, kArabicStandIns),
-             installedFace(installed, kSansFace, kSansStandIns)};
+             installedFace(installed, kSansFace, kSansStandIns),
+             installedFace(installed, kLatinFaces.front(), kLatinFaces)};
 }
 
 } // namespace zelmora::ui

@@ -19,6 +19,11 @@ inline constexpr int kClientHeightTwips = 9495;
 
 /// The Arabic face of the layouts, bold, at a point size as given (e.g. 14.25).
 QFont arabicFont(qreal pointSize);
+/// `arabic` (a font from arabicFont) for a fixed text in Latin letters, such as an e-mail
+/// address: its letters, dots and signs all come from the Latin face that stands beside the
+/// Arabic one, which borrows from no other face. The Arabic face draws a full stop raised, as
+/// Arabic text wants it, which would turn "example.org" into "example·org".
+QFont latinTextFont(QFont arabic);
 /// The sans face the layouts call "MS Sans Serif", bold.
 QFont sansFont(qreal pointSize);
 /// Chooses the faces the screens use: the ones the layouts name where installed, else the free

@@ -12,6 +12,10 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
+#include <QFontInfo>
+#include <QPainterPath>
+
+#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +83,38 @@ private slots:
     QVERIFY(!credits->isVisible());
     QVERIFY(!timer1(credits)->isActive());
     QVERIFY(!flow.hasEnded());
+  }
+
+  // The Arabic face draws a full stop raised; in the e-mail address it must sit on the line,
+  // while the Arabic lines keep the Arabic face.
+  void contactAddressKeepsItsFullStopOnTheLine() {
+    ui::ScreenFlow flow;
+    flow.start();
+    QWidget *credits = flow.screen(ui::Screen::Form10);
+    QVERIFY(credits);
+    auto *contact = control<ui::Cell>(credits, QStringLiteral("Label2(1)"));
+    QVERIFY(contact);
+    // The lowest point of the full stop's outline in "x.x", drawn on the line y = 0, as the
+    // cell's font draws it and as the bare Arabic face of the same size would.
+    const auto fullStopBottom = [](const QFont &font) {
+      QPainterPath path;
+      path.addText(0, 0, font, QStringLiteral("x.x"));
+      QList<QPolygonF> outlines = path.toSubpathPolygons();
+      if (outlines.size() != 3) return -1000.0; // the two crosses and the stop
+      std::sort(outlines.begin(), outlines.end(),
+                [](const QPolygonF &a, const QPolygonF &b) { return a.boundingRect().left() < b.boundingRect().left(); });
+      return outlines[1].boundingRect().bottom();
+    };
+    const qreal onLine = fullStopBottom(contact->font());
+    QFont arabic = ui::arabicFont(18);
+    arabic.setPointSizeF(contact->font().pointSizeF());
+    const qreal raised = fullStopBottom(arabic);
+    const QString both = QStringLiteral("address %1, Arabic face %2").arg(onLine).arg(raised);
+    QVERIFY2(qAbs(onLine) < 1.0, qPrintable(both));
+    // The check can tell the two apart: the stand-in Arabic face installed with the program
+    // raises its stop.
+    if (QFontInfo(arabic).family() == QStringLiteral("Noto Naskh Arabic UI")) QVERIFY2(raised < -2.0, qPrintable(both));
+    flow.endProgram();
   }
 
   void closingTheCreditsEndsTheRunBeforeTheInstructions() {
