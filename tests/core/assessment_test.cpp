@@ -58,6 +58,11 @@ struct CodeCase {
   std::string_view code;
 };
 
+// Names each case by its totals and code in the test list, instead of its raw bytes.
+void PrintTo(const CodeCase &c, std::ostream *os) {
+  *os << c.totals[0] << '_' << c.totals[1] << '_' << c.totals[2] << '_' << c.totals[3] << "_is_" << c.code;
+}
+
 class TopCodeOf : public ::testing::TestWithParam<CodeCase> {};
 
 TEST_P(TopCodeOf, NamesEveryQuadrantThatReachesTheHighestTotal) {

@@ -45,6 +45,9 @@ RouteCase list(std::string_view code, std::size_t size, std::size_t entries, std
 RouteCase screen(std::string_view code, ThreeQuadrantScreen s) { return {code, Kind::OpenScreen, 0, 0, {}, s}; }
 RouteCase none(std::string_view code) { return {code, Kind::NoList}; }
 
+// Names each case by its code in the test list, instead of its raw bytes.
+void PrintTo(const RouteCase &c, std::ostream *os) { *os << c.code; }
+
 class RouteOf : public ::testing::TestWithParam<RouteCase> {};
 
 TEST_P(RouteOf, LeadsWhereTheCodeSays) {

@@ -38,6 +38,9 @@ struct ClickCase {
   int total;
 };
 
+// Names each case by its name in the test list, instead of its raw bytes.
+void PrintTo(const ClickCase &c, std::ostream *os) { *os << c.name; }
+
 class RowClicks : public ::testing::TestWithParam<ClickCase> {};
 
 TEST_P(RowClicks, EndsWithOneBoxAtMostAndTheTotalOfThatBox) {
