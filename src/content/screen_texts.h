@@ -58,7 +58,7 @@ extern const std::string_view kStartButton;                   // "ابدأ"
 // Farewell screen.
 extern const std::string_view kFarewellText;                  // 82 characters, 29 blanks in the middle
 
-// Words a screen reader says for the cells of the result screens (not shown on screen).
+// Words a screen reader says for groups and result cells (not shown on screen).
 extern const std::string_view kSpokenGroup;                   // "المجموعة", before a quadrant letter
 extern const std::string_view kSpokenEmptyCell;               // an empty cell
 

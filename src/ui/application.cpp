@@ -12,6 +12,7 @@
 #include <QPixmap>
 #include <QStyleFactory>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -64,13 +65,8 @@ private:
 
   /// The smallest picture at least `side` pixels square, else the largest; decoded once.
   const QPixmap &pictureFor(int side) {
-    std::size_t at = kSides.size() - 1;
-    for (std::size_t i = 0; i < kSides.size(); ++i) {
-      if (kSides[i] >= side) {
-        at = i;
-        break;
-      }
-    }
+    const auto larger = std::lower_bound(kSides.begin(), kSides.end(), side);
+    const auto at = static_cast<std::size_t>(larger == kSides.end() ? kSides.size() - 1 : larger - kSides.begin());
     std::optional<QPixmap> &picture = m_pictures[at];
     if (!picture) {
       // Read as PNG and nothing else: left to guess, the reader would first load and ask every

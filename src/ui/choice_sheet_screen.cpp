@@ -118,12 +118,7 @@ const SheetPlace &placeOf(SheetKind kind) {
 }
 
 // Our own words for what a screen reader says about the sheet.
-QString groupPhrase(Quadrant group) {
-  return QString::fromUtf8("المجموعة ") + QLatin1Char(quadrantLetter(group));
-}
-QString counterPhrase(Quadrant group) {
-  return QString::fromUtf8("عدد اختيارات المجموعة ") + QLatin1Char(quadrantLetter(group));
-}
+QString counterPhrase(Quadrant group) { return QString::fromUtf8("عدد اختيارات ") + spokenGroup(group); }
 QString withValue(const QString &what, const QString &value) {
   return value.isEmpty() ? what : what + QStringLiteral(": ") + value;
 }
@@ -140,7 +135,7 @@ public:
       : QGroupBox(QString(QLatin1Char(quadrantLetter(group))), parent), m_captionFont(sansFont(18)) {
     setObjectName(objectName);
     setGeometry(geometry);
-    setAccessibleName(groupPhrase(group));
+    setAccessibleName(spokenGroup(group));
   }
 
 protected:
@@ -194,7 +189,7 @@ ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
     auto *box = new FaceButton(parent, boxName(array, item), caption, geometry, QFont(), colour::kFace);
     box->setCheckable(true);
     box->setLayoutDirection(Qt::RightToLeft);
-    box->setAccessibleName(caption.trimmed() + QStringLiteral(" - ") + groupPhrase(group));
+    box->setAccessibleName(caption.trimmed() + QStringLiteral(" - ") + spokenGroup(group));
     connect(box, &QAbstractButton::clicked, this, [this, group, item] { boxClicked(group, item); });
     auto &boxes = m_boxes[quadrantIndex(group)];
     if (boxes.size() <= static_cast<std::size_t>(item)) boxes.resize(static_cast<std::size_t>(item) + 1, nullptr);

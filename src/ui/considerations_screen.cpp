@@ -15,9 +15,6 @@ QString answerBoxName(int number, std::string_view question) {
   return QString::fromUtf8("جواب السؤال %1: ").arg(number) + qs(question);
 }
 
-// One-line captions sit in the middle of their label: the Arabic face's line box is much taller
-// than its letters, and a line hung from the top would lose its lower dots at the label's edge.
-constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 // The prayer, of many lines, starts at the top of its label.
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
@@ -42,14 +39,14 @@ constexpr std::array<Row, 6> kRows{{
 ConsiderationsScreen::ConsiderationsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form9) {
   // Drawn texts first, so that the answer boxes and the button stand in front of them.
   new Cell(this, QStringLiteral("Label1(2)"), qs(content::kConsiderationsHeading), twipsRect(7440, 360, 3375, 495),
-           {arabicFont(21.75), QColor(0, 0, 64), std::nullopt, kCentred});
+           {arabicFont(21.75), QColor(0, 0, 64)});
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const Row &row = kRows[i];
     // Some captions run past the window's right edge: the label keeps its full width and is clipped.
     const QString caption = QStringLiteral("%1)\t").arg(i + 1) + qs(content::kQuestions[i]);
     new Cell(this, QStringLiteral("Label1(%1)").arg(row.labelIndex), caption,
              twipsRect(row.labelX, 1080 + 720 * static_cast<int>(i), row.labelWidth, 705),
-             {arabicFont(21.75), QColor(128, 0, 0), std::nullopt, kCentred});
+             {arabicFont(21.75), QColor(128, 0, 0)});
   }
   new Cell(this, QStringLiteral("Label2"), qs(content::kPrayerText), twipsRect(240, 5520, 10575, 3735),
            {arabicFont(18), QColor(64, 0, 0), std::nullopt, kCentredTop, false, true});
@@ -77,13 +74,8 @@ ConsiderationsScreen::ConsiderationsScreen(ScreenFlow &flow) : ScreenWindow(flow
     previous = box;
   }
 
-  auto *exit = new QPushButton(qs(content::kExitButton), this);
-  exit->setObjectName(QStringLiteral("Command1"));
-  exit->setGeometry(twipsRect(240, 8640, 855, 615));
-  exit->setLayoutDirection(Qt::RightToLeft);
-  // Enter presses the focused button as Space does, also outside a dialog.
-  exit->setAutoDefault(true);
-  exit->setAccessibleName(qs(content::kExitButton));
+  QPushButton *exit =
+      makeStandardButton(this, QStringLiteral("Command1"), qs(content::kExitButton), twipsRect(240, 8640, 855, 615));
   connect(exit, &QPushButton::clicked, this, &ConsiderationsScreen::command1Click);
   setTabOrder(previous, exit);
 }

@@ -14,9 +14,6 @@ namespace {
 // Spoken words that are ours: what the start button leads to.
 const QString kStartDescription = QString::fromUtf8("يفتح الاختبار الأول");
 
-// One-line captions sit in the middle of their label: the Arabic face's line box is much taller
-// than its letters, and a line hung from the top would lose its lower dots at the label's edge.
-constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
 // Texts of several lines start at the top of their label.
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
@@ -53,10 +50,10 @@ CreditsScreen::CreditsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form
   new Shape(this, QStringLiteral("Sh2"), twipsRect(480, 2160, 7935, 6375),
             {Shape::Kind::Oval, colour::kFace, 10, colour::kFace, Qt::SolidPattern});
 
-  const Cell::Look title{arabicFont(27.75), kRed, std::nullopt, kCentred};
-  const Cell::Look credit{arabicFont(27.75), kPurple, std::nullopt, kCentred};
+  const Cell::Look title{arabicFont(27.75), kRed};
+  const Cell::Look credit{arabicFont(27.75), kPurple};
   label(this, QStringLiteral("Label2(0)"), content::kProgramTitle, twipsRect(825, 3000, 6735, 735),
-        {latinTextFont(title.font), kRed, std::nullopt, kCentred});
+        {latinTextFont(title.font), title.text});
   label(this, QStringLiteral("Label2(2)"), content::kPreparedBy, twipsRect(990, 4080, 6735, 735), title);
   label(this, QStringLiteral("Label2(4)"), content::kTeacherCredit, twipsRect(1110, 5040, 6735, 735), credit);
   label(this, QStringLiteral("Label2(6)"), content::kCounsellorCredit, twipsRect(1110, 6600, 6735, 735), credit);
@@ -65,12 +62,12 @@ CreditsScreen::CreditsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form
   new Shape(this, QStringLiteral("Sh1"), twipsRect(600, 2280, 7695, 6135),
             {Shape::Kind::Oval, QColor(192, 0, 0), 10, std::nullopt, Qt::SolidPattern});
 
-  const Cell::Look letterhead{arabicFont(20.25), colour::kBlack, std::nullopt, kCentred};
+  const Cell::Look letterhead{arabicFont(20.25), colour::kBlack};
   label(this, QStringLiteral("Label1(0)"), content::kLetterheadLines[0], twipsRect(5520, 360, 4935, 495), letterhead);
   label(this, QStringLiteral("Label1(1)"), content::kLetterheadLines[1], twipsRect(5520, 840, 4935, 495), letterhead);
   label(this, QStringLiteral("Label1(2)"), content::kLetterheadLines[2], twipsRect(4680, 1320, 6375, 495), letterhead);
   label(this, QStringLiteral("Label2(1)"), content::kContactLine, twipsRect(1080, 7440, 6735, 735),
-        {latinTextFont(arabicFont(18)), QColor(64, 0, 0), std::nullopt, kCentred});
+        {latinTextFont(arabicFont(18)), QColor(64, 0, 0)});
 
   connect(m_timer1, &QTimer::timeout, this, &CreditsScreen::timer1Tick);
   // Closing the window before the tick ends the run; the tick must not revive it.
@@ -110,18 +107,13 @@ InstructionsScreen::InstructionsScreen(ScreenFlow &flow) : ScreenWindow(flow, Sc
     putDigitUnderBox(*lines[static_cast<std::size_t>(i)], twips(1080 + 1455) / 2.0);
     label(this, QStringLiteral("Label4(%1)").arg(i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
           twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
-          {arabicFont(14.25), colour::kWhite, QColor(64, 64, 64), kCentred});
+          {arabicFont(14.25), colour::kWhite, QColor(64, 64, 64)});
   }
 
   verticalLine(this, QStringLiteral("Line1(1)"), 8640, 6840, 9480, QColor(64, 0, 0));
 
-  auto *start = new QPushButton(qs(content::kStartButton), this);
-  start->setObjectName(QStringLiteral("Command1"));
-  start->setGeometry(twipsRect(1200, 7680, 1575, 1215));
-  start->setLayoutDirection(Qt::RightToLeft);
-  // Enter presses the focused button as Space does, also outside a dialog.
-  start->setAutoDefault(true);
-  start->setAccessibleName(qs(content::kStartButton));
+  QPushButton *start =
+      makeStandardButton(this, QStringLiteral("Command1"), qs(content::kStartButton), twipsRect(1200, 7680, 1575, 1215));
   start->setAccessibleDescription(kStartDescription);
   connect(start, &QPushButton::clicked, this, &InstructionsScreen::command1Click);
   m_start = start;

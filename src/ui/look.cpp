@@ -1,5 +1,7 @@
 #include "ui/look.h"
 
+#include "content/screen_texts.h"
+
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -72,6 +74,8 @@ QFont sansFont(qreal pointSize) {
   f.setBold(true);
   return f;
 }
+
+QString spokenGroup(Quadrant q) { return qs(content::kSpokenGroup) + QLatin1Char(' ') + QLatin1Char(quadrantLetter(q)); }
 
 void registerFontSubstitutions() {
   // Without a substitution Qt falls back to a Latin face and borrows Arabic glyphs from elsewhere.

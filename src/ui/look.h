@@ -1,6 +1,8 @@
 #pragma once
 // Shared look of every screen: twips geometry, fonts, colours and text conversion.
 
+#include "core/quadrant.h"
+
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -39,5 +41,8 @@ inline const QColor kBlack{0, 0, 0};
 } // namespace colour
 
 inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+/// What a screen reader says for a quadrant's group: "المجموعة A".
+QString spokenGroup(Quadrant q);
 
 } // namespace zelmora::ui

@@ -38,10 +38,7 @@ constexpr int kMoveDown = 720;
 /// left to right.
 int gridColumn(int index) { return index < 6 ? 5 - index : index % 6; }
 
-QString quadrantName(int q) {
-  return qs(content::kSpokenGroup) + QLatin1Char(' ') +
-         QLatin1Char(quadrantLetter(kQuadrants[static_cast<std::size_t>(q)]));
-}
+QString quadrantName(int q) { return spokenGroup(kQuadrants[static_cast<std::size_t>(q)]); }
 
 /// What a screen reader says for a score or total cell: "<row caption>، المجموعة A: 12".
 QString spokenScore(const QString &rowCaption, int q, const QString &value) {
@@ -191,9 +188,6 @@ void SummaryScreen::showResult() {
   m_wishes->setLine(wishesLine(record.wishes));
 }
 
-void SummaryScreen::timer1Tick() {
-  const Rgb c = pickHintColour();
-  m_hint->setTextColour(QColor(c.r, c.g, c.b));
-}
+void SummaryScreen::timer1Tick() { showNextHintColour(*m_hint); }
 
 } // namespace zelmora::ui

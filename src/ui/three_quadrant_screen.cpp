@@ -255,6 +255,11 @@ Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const
   return new Cell(parent, name, text, geometry, look);
 }
 
+void showNextHintColour(Cell &hint) {
+  const Rgb c = pickHintColour();
+  hint.setTextColour(QColor(c.r, c.g, c.b));
+}
+
 Cell *makeHint(QWidget *parent, const QRect &geometry) {
   Cell::Look look;
   look.font = arabicFont(18);
@@ -262,16 +267,6 @@ Cell *makeHint(QWidget *parent, const QRect &geometry) {
   look.alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
   look.keepLayout = true; // repainted on every tick of the hint timer
   return new Cell(parent, QStringLiteral("Label1(3)"), qs(content::kHintLine), geometry, look);
-}
-
-QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
-  auto *button = new QPushButton(caption, parent);
-  button->setObjectName(name);
-  button->setGeometry(geometry);
-  // Enter presses the focused button, as Space does, also outside a dialog.
-  button->setAutoDefault(true);
-  fitCaption(*button);
-  return button;
 }
 
 ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(ScreenFlow &flow, ThreeQuadrantScreen code)
@@ -319,9 +314,6 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(ScreenFlow &flow, ThreeQuad
   m_wishes->setLine(wishesLine(this->flow().record().wishes));
 }
 
-void ThreeQuadrantResultScreen::timer1Tick() {
-  const Rgb c = pickHintColour();
-  m_hint->setTextColour(QColor(c.r, c.g, c.b));
-}
+void ThreeQuadrantResultScreen::timer1Tick() { showNextHintColour(*m_hint); }
 
 } // namespace zelmora::ui

@@ -60,8 +60,8 @@ private:
 Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
 /// The hint line "Label1(3)": 18 pt, right-aligned, transparent, white until its first colour.
 Cell *makeHint(QWidget *parent, const QRect &geometry);
-/// A standard push button in the window's default font; Enter and Space press it when focused.
-QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
+/// Gives a hint line its next colour, drawn from the program's one generator.
+void showNextHintColour(Cell &hint);
 
 /// The result screen of a three-letter code.
 class ThreeQuadrantResultScreen final : public ScreenWindow {

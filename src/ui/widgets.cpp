@@ -4,9 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
-#include <QStyleOptionFocusRect>
 
 namespace zelmora::ui {
 
@@ -90,6 +90,16 @@ void fitCaption(QPushButton &button) {
       fittedFont(button.font(), [&](const QFontMetricsF &m) { return m.horizontalAdvance(caption) <= room; }));
 }
 
+QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
+  auto *button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  button->setGeometry(geometry);
+  // Enter presses the focused button, as Space does, also outside a dialog.
+  button->setAutoDefault(true);
+  fitCaption(*button);
+  return button;
+}
+
 Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look)
     : QLabel(text, parent), m_border(look.border), m_statedPointSize(look.font.pointSizeF()) {
   setObjectName(objectName);
@@ -152,6 +162,13 @@ void Cell::fitFont() {
   }));
 }
 
+void Cell::changeEvent(QEvent *event) {
+  QLabel::changeEvent(event);
+  // Glyphs laid out for another font or direction are laid out again at the next paint.
+  if (m_layout && (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange))
+    m_layout->setText(QString());
+}
+
 void Cell::setTextColour(const QColor &colour) {
   QPalette p = palette();
   p.setColor(QPalette::WindowText, colour);
@@ -169,7 +186,7 @@ void Cell::setBackgroundColour(const QColor &colour) {
 
 void Cell::paintEvent(QPaintEvent *event) {
   if (m_layout) {
-    if (m_layout->text() != text() || m_layout->textOption().textDirection() != layoutDirection()) {
+    if (m_layout->text() != text()) {
       QTextOption option;
       option.setTextDirection(layoutDirection());
       option.setWrapMode(QTextOption::NoWrap);
@@ -225,9 +242,10 @@ QFont FaceButton::captionFont(const QRect &room) const {
   // A box's caption may wrap onto a second line; a command button's stays on one. Either way
   // the font steps down only when the stand-in face would cut the caption off.
   const QString caption = text();
-  if (m_fittedFor != std::make_tuple(caption, room.size(), isCheckable(), font())) {
-    m_fittedFor = std::make_tuple(caption, room.size(), isCheckable(), font());
-    const bool wrap = isCheckable();
+  const bool wrap = isCheckable();
+  auto fittingFor = std::make_tuple(caption, room.size(), wrap, font());
+  if (m_fittedFor != fittingFor) {
+    m_fittedFor = std::move(fittingFor);
     m_fittedFont = fittedFont(font(), [&](const QFontMetricsF &m) {
       // Measured as it will be drawn: wrapped within the room.
       const QRectF needed = m.boundingRect(QRectF(room), Qt::AlignCenter | Qt::TextWordWrap, caption);

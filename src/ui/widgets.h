@@ -28,6 +28,8 @@ public:
     QFont font;
     QColor text = QColor(0, 0, 0);
     std::optional<QColor> background{}; // none: transparent
+    /// Centred by default: the Arabic face's line box is much taller than its letters, and a
+    /// one-line caption hung from the top would lose its lower dots at the label's edge.
     Qt::Alignment alignment = Qt::AlignCenter;
     bool border = false;
     bool wrap = false;
@@ -48,6 +50,7 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
 private:
   void keepInsideWindow();
@@ -70,6 +73,10 @@ void centreInk(Cell &cell);
 
 /// Steps a plain push button's font down, only if needed, until its caption fits on one line.
 void fitCaption(QPushButton &button);
+
+/// A standard push button in the window's default font, its caption fitted to it; Enter and
+/// Space press it when focused.
+QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
 
 /// The font made to fit, only as far as needed: its letters narrowed first (the point size stays as
 /// given), then its size stepped down, never below half; `fits` tells when it is enough.

@@ -19,9 +19,6 @@ const QString kEntryName = QString::fromUtf8("مربع كتابة الرغبة")
 const QString kListName = QString::fromUtf8("قائمة الرغبات");
 const QString kListHint = QString::fromUtf8("للحذف: انقر الرغبة مرتين أو اخترها واضغط Delete");
 
-// One-line captions sit in the middle of their label: the Arabic face's line box is much taller
-// than its letters, and a line hung from the top would lose its lower dots at the label's edge.
-constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 
 bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
@@ -42,7 +39,7 @@ WishesScreen::WishesScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form8)
     const auto &h = headings[i];
     // The narrow "press ENTER" label beside the entry box breaks its caption over two lines.
     new Cell(this, QStringLiteral("Label2(%1)").arg(i), qs(content::kWishesHeadings[i]), twipsRect(h.x, h.y, h.w, h.h),
-             {arabicFont(h.size), h.colour, std::nullopt, kCentred, false, i == 4});
+             {arabicFont(h.size), h.colour, std::nullopt, Qt::AlignCenter, false, i == 4});
   }
 
   m_text1 = new QLineEdit(this);
