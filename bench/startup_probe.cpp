@@ -49,11 +49,9 @@ int main(int argc, char *argv[]) {
     const Screen order[] = {Screen::Form15, Screen::Form1,  Screen::Form2,  Screen::Form3, Screen::Form4,
                             Screen::Form5,  Screen::Form6,  Screen::Form8,  Screen::Form7, Screen::Form11,
                             Screen::Form12, Screen::Form13, Screen::Form14, Screen::Form9, Screen::Form16};
-    Screen from = Screen::Form10;
     for (const Screen to : order) {
-      flow.switchScreen(from, to);
+      flow.jumpTo(to);
       QApplication::processEvents();
-      from = to;
     }
     std::printf("peak_kib %ld\n", peakKiB());
     return 0;
@@ -69,7 +67,7 @@ int main(int argc, char *argv[]) {
     });
     flow.start();
     creditsOver.exec();
-    flow.switchScreen(Screen::Form15, Screen::Form14);
+    flow.jumpTo(Screen::Form14);
     QApplication::processEvents();
     // Counts the hint's ticks, to show that what was measured is the result screen ticking.
     auto *hintTimer = flow.screen(Screen::Form14)->findChild<QTimer *>(QStringLiteral("Timer1"));

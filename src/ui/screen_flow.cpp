@@ -66,8 +66,17 @@ ScreenWindow &ScreenFlow::build(Screen which) {
 }
 
 void ScreenFlow::switchScreen(Screen from, Screen to) {
+  if (m_ended || m_current != from) return;
+  show(to);
+}
+
+void ScreenFlow::jumpTo(Screen to) {
   if (m_ended) return;
-  if (ScreenWindow *leaving = screen(from)) leaving->hideAndRelease();
+  show(to);
+}
+
+void ScreenFlow::show(Screen to) {
+  if (ScreenWindow *leaving = current(); leaving && m_current != to) leaving->hideAndRelease();
   ScreenWindow &next = build(to);
   if (m_ended) return; // a screen may end the program while it is built
   m_current = to;

@@ -33,8 +33,12 @@ public:
   /// Shows the credits screen, the first of every run.
   void start();
 
-  /// Hides `from`, then shows `to`, building it at its first showing.
+  /// Hides `from`, then shows `to`, building it at its first showing. Does nothing unless `from`
+  /// is the screen shown: a late request from a screen already left must not move the student.
   void switchScreen(Screen from, Screen to);
+  /// Shows `to` in place of whatever is shown, as if the student had arrived there: for tests and
+  /// the screenshot tool, which begin a scene on a given screen.
+  void jumpTo(Screen to);
   /// Asks the back question over `parent`; true on Yes.
   bool confirmGoBack(QWidget *parent);
   /// Ends the program at once: an open message box is closed, every window hidden, and
@@ -55,6 +59,7 @@ signals:
 
 private:
   ScreenWindow &build(Screen which);
+  void show(Screen to);
 
   AssessmentRecord m_record;
   std::array<std::unique_ptr<ScreenWindow>, 16> m_screens;

@@ -26,23 +26,23 @@ void pickTen(QWidget *sheet) {
 } // namespace
 
 ZELMORA_SCENE("sheets-subjects-first") {
-  flow.switchScreen(Screen::Form4, Screen::Form5);
+  flow.jumpTo(Screen::Form5);
   shooter.save(flow.current(), QStringLiteral("sheets-subjects-first"));
 }
 
 ZELMORA_SCENE("sheets-jobs-first") {
-  flow.switchScreen(Screen::Form5, Screen::Form6);
+  flow.jumpTo(Screen::Form6);
   shooter.save(flow.current(), QStringLiteral("sheets-jobs-first"));
 }
 
 ZELMORA_SCENE("sheets-subjects-ten") {
-  flow.switchScreen(Screen::Form4, Screen::Form5);
+  flow.jumpTo(Screen::Form5);
   pickTen(flow.current());
   shooter.save(flow.current(), QStringLiteral("sheets-subjects-ten"));
 }
 
 ZELMORA_SCENE("sheets-jobs-limit") {
-  flow.switchScreen(Screen::Form5, Screen::Form6);
+  flow.jumpTo(Screen::Form6);
   QWidget *sheet = flow.current();
   pickTen(sheet);
   shooter.saveMessage([&] { pick(sheet, "Check3(11)"); }, QStringLiteral("sheets-jobs-limit-message"),

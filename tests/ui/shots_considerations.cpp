@@ -9,12 +9,12 @@
 using zelmora::ui::Screen;
 
 ZELMORA_SCENE("considerations-open") {
-  flow.switchScreen(Screen::Form7, Screen::Form9);
+  flow.jumpTo(Screen::Form9);
   shooter.save(flow.screen(Screen::Form9), QStringLiteral("form9-considerations"));
 }
 
 ZELMORA_SCENE("considerations-answered") {
-  flow.switchScreen(Screen::Form7, Screen::Form9);
+  flow.jumpTo(Screen::Form9);
   QWidget *screen = flow.screen(Screen::Form9);
   screen->findChild<QComboBox *>(QStringLiteral("Combo1(0)"))->setCurrentIndex(0);
   screen->findChild<QComboBox *>(QStringLiteral("Combo1(2)"))->setCurrentIndex(1);

@@ -13,11 +13,11 @@ ZELMORA_SCENE("framing-credits") {
 
 ZELMORA_SCENE("framing-instructions") {
   flow.start();
-  flow.switchScreen(Screen::Form10, Screen::Form15);
+  flow.jumpTo(Screen::Form15);
   shooter.save(flow.screen(Screen::Form15), QStringLiteral("form15-instructions"));
 }
 
 ZELMORA_SCENE("framing-farewell") {
-  flow.switchScreen(Screen::Form9, Screen::Form16);
+  flow.jumpTo(Screen::Form16);
   shooter.save(flow.screen(Screen::Form16), QStringLiteral("form16-farewell"));
 }

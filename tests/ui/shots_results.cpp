@@ -60,7 +60,7 @@ void summaryBeforeAndAfter(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shoote
                            const std::array<Answers, 4> &answers, const QString &name) {
   answer(flow.record(), answers);
   someWishes(flow.record());
-  flow.switchScreen(Screen::Form8, Screen::Form7);
+  flow.jumpTo(Screen::Form7);
   auto *summary = flow.screen(Screen::Form7);
   shooter.save(summary, QStringLiteral("summary-%1-before").arg(name));
   summary->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
@@ -71,7 +71,7 @@ void summaryBeforeAndAfter(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shoote
 
 void threeQuadrant(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shooter &shooter, Screen form, const QString &name) {
   someWishes(flow.record());
-  flow.switchScreen(Screen::Form7, form);
+  flow.jumpTo(form);
   auto *screen = flow.screen(form);
   shooter.save(screen, QStringLiteral("three-quadrant-%1").arg(name));
   QMetaObject::invokeMethod(screen, "timer1Tick");
@@ -90,7 +90,7 @@ ZELMORA_SCENE("summary-long-wishes") {
   for (int i = 0; i < 40; ++i)
     zelmora::appendWish(flow.record(), "مهندس برمجيات " + std::to_string(i + 1));
   zelmora::appendWish(flow.record(), std::string(300, 'x'));
-  flow.switchScreen(Screen::Form8, Screen::Form7);
+  flow.jumpTo(Screen::Form7);
   auto *summary = flow.screen(Screen::Form7);
   summary->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
   shooter.save(summary, QStringLiteral("summary-long-wishes"));
@@ -104,6 +104,6 @@ ZELMORA_SCENE("three-quadrant-BCD") { threeQuadrant(flow, shooter, Screen::Form1
 ZELMORA_SCENE("three-quadrant-long-wishes") {
   for (int i = 0; i < 1000; ++i)
     zelmora::appendWish(flow.record(), "رغبة " + std::to_string(i + 1));
-  flow.switchScreen(Screen::Form7, Screen::Form13);
+  flow.jumpTo(Screen::Form13);
   shooter.save(flow.screen(Screen::Form13), QStringLiteral("three-quadrant-long-wishes"));
 }

@@ -13,7 +13,7 @@ using zelmora::ui::Screen;
 using zelmora::ui::ScreenFlow;
 
 QWidget *openTest(ScreenFlow &flow, Screen which) {
-  flow.switchScreen(Screen::Form15, which);
+  flow.jumpTo(which);
   return flow.screen(which);
 }
 

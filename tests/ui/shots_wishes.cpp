@@ -28,7 +28,7 @@ void typeWish(QWidget *screen, const QString &wish) {
 }
 
 QWidget *wishesWithFew(zelmora::ui::ScreenFlow &flow) {
-  flow.switchScreen(Screen::Form6, Screen::Form8);
+  flow.jumpTo(Screen::Form8);
   QWidget *screen = flow.screen(Screen::Form8);
   typeWish(screen, QString::fromUtf8("طبيب"));
   typeWish(screen, QString::fromUtf8("مهندس حاسب آلي"));
@@ -41,7 +41,7 @@ QWidget *wishesWithFew(zelmora::ui::ScreenFlow &flow) {
 } // namespace
 
 ZELMORA_SCENE("wishes-empty") {
-  flow.switchScreen(Screen::Form6, Screen::Form8);
+  flow.jumpTo(Screen::Form8);
   shooter.save(flow.screen(Screen::Form8), QStringLiteral("form8-wishes-empty"));
 }
 

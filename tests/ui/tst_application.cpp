@@ -91,7 +91,7 @@ private slots:
     ui::Screen from = ui::Screen::Form10;
     for (int i = 0; i < 16; ++i) {
       const auto to = static_cast<ui::Screen>(i);
-      if (to != from) flow.switchScreen(from, to);
+      if (to != from) flow.jumpTo(to);
       from = to;
       QWidget *window = flow.current();
       QVERIFY(window);

@@ -46,7 +46,7 @@ QAbstractButton *box(QWidget *screen, Quadrant group, int item) {
 
 /// Opens a sheet the way the flow does; the sheet before it need not exist.
 QWidget *openSheet(ScreenFlow &flow, Screen sheet) {
-  flow.switchScreen(sheet == Screen::Form5 ? Screen::Form4 : Screen::Form5, sheet);
+  flow.jumpTo(sheet);
   return flow.screen(sheet);
 }
 

@@ -22,7 +22,7 @@ const QStringList kQuestionLabels{QStringLiteral("Label1(0)"), QStringLiteral("L
                                   QStringLiteral("Label1(5)"), QStringLiteral("Label1(6)")};
 
 QWidget *reach(ui::ScreenFlow &flow) {
-  flow.switchScreen(ui::Screen::Form7, ui::Screen::Form9);
+  flow.jumpTo(ui::Screen::Form9);
   return flow.screen(ui::Screen::Form9);
 }
 

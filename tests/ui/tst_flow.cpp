@@ -99,7 +99,7 @@ private slots:
   void keyboardAloneReachesTheSummary() {
     ui::ScreenFlow flow;
     flow.start();
-    flow.switchScreen(ui::Screen::Form10, ui::Screen::Form15);
+    flow.jumpTo(ui::Screen::Form15);
     QWidget *instructions = shown(flow, ui::Screen::Form15);
     QVERIFY(instructions);
     QApplication::setActiveWindow(instructions);
@@ -161,7 +161,7 @@ private slots:
     ui::ScreenFlow flow;
     flow.start();
     const auto target = static_cast<ui::Screen>(screen);
-    if (target != ui::Screen::Form10) flow.switchScreen(ui::Screen::Form10, target);
+    if (target != ui::Screen::Form10) flow.jumpTo(target);
     QWidget *w = flow.current();
     QVERIFY(w);
     QCOMPARE(w->objectName(), ui::screenName(target));

@@ -38,9 +38,9 @@ private:
     case ui::Screen::Form10: flow.start(); break;
     case ui::Screen::Form15:
       flow.start();
-      flow.switchScreen(ui::Screen::Form10, ui::Screen::Form15);
+      flow.jumpTo(ui::Screen::Form15);
       break;
-    default: flow.switchScreen(ui::Screen::Form9, which); break;
+    default: flow.jumpTo(which); break;
     }
     return flow.screen(which);
   }

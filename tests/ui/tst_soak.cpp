@@ -1031,7 +1031,7 @@ private slots:
   // showed the half, the record a replacement character.
   void aWishCutInsideAnEmojiIsListedAsRecorded() {
     ui::ScreenFlow flow;
-    flow.switchScreen(ui::Screen::Form6, ui::Screen::Form8);
+    flow.jumpTo(ui::Screen::Form8);
     auto *entry = control<QLineEdit>(flow.current(), QStringLiteral("Text1"));
     auto *list = control<QListWidget>(flow.current(), QStringLiteral("List1"));
     QVERIFY(entry && list);
@@ -1062,7 +1062,7 @@ private slots:
     QFETCH(QString, wish);
     QFETCH(QString, named);
     ui::ScreenFlow flow;
-    flow.switchScreen(ui::Screen::Form6, ui::Screen::Form8);
+    flow.jumpTo(ui::Screen::Form8);
     auto *entry = control<QLineEdit>(flow.current(), QStringLiteral("Text1"));
     auto *list = control<QListWidget>(flow.current(), QStringLiteral("List1"));
     QVERIFY(entry && list);
@@ -1104,7 +1104,7 @@ private slots:
     appendWish(flow->record(), "طبيب");
     flow->start();
     if (screen != static_cast<int>(ui::Screen::Form10))
-      flow->switchScreen(ui::Screen::Form10, static_cast<ui::Screen>(screen));
+      flow->jumpTo(static_cast<ui::Screen>(screen));
     QVERIFY(flow->current() && flow->current()->isVisible());
     flow.reset();
     QCOMPARE(visibleTopLevels(), 0);
@@ -1140,7 +1140,7 @@ private slots:
     auto flow = std::make_unique<ui::ScreenFlow>();
     QSignalSpy ended(flow.get(), &ui::ScreenFlow::ended);
     flow->start();
-    if (target != ui::Screen::Form10) flow->switchScreen(ui::Screen::Form10, target);
+    if (target != ui::Screen::Form10) flow->jumpTo(target);
     ui::ScreenWindow *window = flow->current();
     QVERIFY(window);
     QCOMPARE(window->which(), target);

@@ -36,7 +36,7 @@ Screen testScreen(Quadrant q) { return static_cast<Screen>(quadrantIndex(q)); }
 
 /// Opens a test straight from the instructions, as "ابدأ" opens test A.
 QWidget *openTest(ui::ScreenFlow &flow, Quadrant q) {
-  flow.switchScreen(Screen::Form15, testScreen(q));
+  flow.jumpTo(testScreen(q));
   return flow.screen(testScreen(q));
 }
 
@@ -260,7 +260,7 @@ private slots:
     QCOMPARE(flow.current()->objectName(), ui::screenName(nextScreen));
     QVERIFY(!screen->isVisible());
 
-    flow.switchScreen(nextScreen, testScreen(quadrant));
+    flow.jumpTo(testScreen(quadrant));
     QCOMPARE(flow.current(), screen);
     QVERIFY(marksAre(open));
     QCOMPARE(ticks(screen), before);

@@ -81,7 +81,7 @@ struct SummaryRun {
     answer(flow.record(), answers);
     for (const char *w : wishes)
       appendWish(flow.record(), w);
-    flow.switchScreen(Screen::Form8, Screen::Form7);
+    flow.jumpTo(Screen::Form7);
     summary = flow.screen(Screen::Form7);
   }
   template <typename T = QWidget> T *get(const QString &name) { return test::control<T>(summary, name); }
@@ -134,8 +134,8 @@ private slots:
         toggleItem(*sheet, Quadrant::B, i);
       }
     }
-    run.flow.switchScreen(Screen::Form7, Screen::Form8);
-    run.flow.switchScreen(Screen::Form8, Screen::Form7);
+    run.flow.jumpTo(Screen::Form8);
+    run.flow.jumpTo(Screen::Form7);
     QCOMPARE(run.flow.current(), run.summary);
     check();
     run.pressResult();
@@ -249,10 +249,10 @@ private slots:
     QCOMPARE(run.wishesBox(), QStringLiteral(" - X"));
 
     // Back to the wishes screen: an empty wish and another one; the box keeps the old line...
-    run.flow.switchScreen(Screen::Form7, Screen::Form8);
+    run.flow.jumpTo(Screen::Form8);
     appendWish(run.flow.record(), "");
     appendWish(run.flow.record(), "Y");
-    run.flow.switchScreen(Screen::Form8, Screen::Form7);
+    run.flow.jumpTo(Screen::Form7);
     QCOMPARE(run.wishesBox(), QStringLiteral(" - X"));
     // ...until the next press, which reads the wishes as they are now.
     run.pressResult();
@@ -288,9 +288,9 @@ private slots:
     }
 
     // Ticks go on while the screen is hidden; a later press sets the same period again.
-    run.flow.switchScreen(Screen::Form7, Screen::Form8);
+    run.flow.jumpTo(Screen::Form8);
     QVERIFY(timer->isActive());
-    run.flow.switchScreen(Screen::Form8, Screen::Form7);
+    run.flow.jumpTo(Screen::Form7);
     run.pressResult();
     QCOMPARE(timer->interval(), 900);
     QVERIFY(run.get(QStringLiteral("Label1(3)"))->isVisible());

@@ -35,7 +35,7 @@ struct ResultRun {
   ResultRun(Screen form, std::initializer_list<const char *> wishes) {
     for (const char *w : wishes)
       appendWish(flow.record(), w);
-    flow.switchScreen(Screen::Form7, form);
+    flow.jumpTo(form);
     screen = flow.screen(form);
   }
   template <typename T = QWidget> T *get(const QString &name) { return test::control<T>(screen, name); }
@@ -119,8 +119,8 @@ private slots:
     // The wishes line as it was at the first showing: an empty wish leaves its separator alone.
     QCOMPARE(run.wishesBox(), QStringLiteral(" - X -  - Y"));
     appendWish(run.flow.record(), "Z");
-    run.flow.switchScreen(static_cast<Screen>(form), Screen::Form9);
-    run.flow.switchScreen(Screen::Form9, static_cast<Screen>(form));
+    run.flow.jumpTo(Screen::Form9);
+    run.flow.jumpTo(static_cast<Screen>(form));
     QCOMPARE(run.wishesBox(), QStringLiteral(" - X -  - Y"));
 
     auto *timer = run.screen->findChild<QTimer *>(QStringLiteral("Timer1"));

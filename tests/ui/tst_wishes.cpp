@@ -28,7 +28,7 @@ struct WishesFixture {
   QListWidget *list1 = nullptr;
 
   WishesFixture() {
-    flow.switchScreen(ui::Screen::Form6, ui::Screen::Form8);
+    flow.jumpTo(ui::Screen::Form8);
     screen = flow.screen(ui::Screen::Form8);
     text1 = control<QLineEdit>(screen, QStringLiteral("Text1"));
     list1 = control<QListWidget>(screen, QStringLiteral("List1"));
@@ -285,7 +285,7 @@ private slots:
     f.text1->setText(kTeacher); // typed, not entered
     zelmora::test::click(control<QAbstractButton>(f.screen, QStringLiteral("Command1")));
     QVERIFY(!f.screen->isVisible());
-    f.flow.switchScreen(ui::Screen::Form7, ui::Screen::Form8);
+    f.flow.jumpTo(ui::Screen::Form8);
     QCOMPARE(f.flow.current(), f.screen);
     QCOMPARE(f.listed(), (QStringList{kDoctor, QString()}));
     QCOMPARE(f.recorded(), (QStringList{kDoctor, QString()}));
