@@ -63,12 +63,15 @@ const SummarySnapshot &takeSummarySnapshot(AssessmentRecord &record) {
   return *record.snapshot;
 }
 
-void appendWish(AssessmentRecord &record, std::string wish) { record.wishes.push_back(std::move(wish)); }
+void appendWish(std::vector<std::string> &wishes, std::string wish) { wishes.push_back(std::move(wish)); }
 
-void removeWish(AssessmentRecord &record, std::size_t position) {
-  assert(position < record.wishes.size());
-  if (position < record.wishes.size())
-    record.wishes.erase(record.wishes.begin() + static_cast<std::ptrdiff_t>(position));
+void removeWish(std::vector<std::string> &wishes, std::size_t position) {
+  assert(position < wishes.size());
+  if (position < wishes.size()) wishes.erase(wishes.begin() + static_cast<std::ptrdiff_t>(position));
 }
+
+void appendWish(AssessmentRecord &record, std::string wish) { appendWish(record.wishes, std::move(wish)); }
+
+void removeWish(AssessmentRecord &record, std::size_t position) { removeWish(record.wishes, position); }
 
 } // namespace zelmora

@@ -54,6 +54,8 @@ TopCode topQuadrantCode(const std::array<int, 4> &totals);
 const SummarySnapshot &takeSummarySnapshot(AssessmentRecord &record);
 
 /// Wishes are kept exactly as typed: empty and repeated texts included.
+void appendWish(std::vector<std::string> &wishes, std::string wish);
+void removeWish(std::vector<std::string> &wishes, std::size_t position);
 void appendWish(AssessmentRecord &record, std::string wish);
 void removeWish(AssessmentRecord &record, std::size_t position);
 

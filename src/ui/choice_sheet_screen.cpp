@@ -50,8 +50,6 @@ struct WindowRow {
 
 /// Everything in which the two sheets differ.
 struct SheetPlace {
-  Screen previous;
-  Screen next;
   const content::SheetCatalogue *catalogue;
   int bandY;
   std::array<int, 4> heading; // x, y, width, height
@@ -67,8 +65,6 @@ struct SheetPlace {
 
 const SheetPlace &placeOf(SheetKind kind) {
   static const SheetPlace subjects{
-      Screen::Form4,
-      Screen::Form6,
       &content::kSubjectCatalogue,
       120,
       {840, 120, 9735, 735},
@@ -91,8 +87,6 @@ const SheetPlace &placeOf(SheetKind kind) {
       8880,
   };
   static const SheetPlace jobs{
-      Screen::Form5,
-      Screen::Form8,
       &content::kJobCatalogue,
       240,
       {0, 240, 10935, 735},
@@ -165,8 +159,8 @@ private:
 
 } // namespace
 
-ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
-    : ScreenWindow(flow, kind == SheetKind::Subjects ? Screen::Form5 : Screen::Form6), m_kind(kind) {
+ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &sheet)
+    : ScreenWindow(which), m_sheet(sheet) {
   const SheetPlace &place = placeOf(kind);
   const content::SheetCatalogue &catalogue = *place.catalogue;
 
@@ -252,10 +246,6 @@ ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
   showCounters();
 }
 
-ChoiceSheet &ChoiceSheetScreen::sheet() const {
-  return m_kind == SheetKind::Subjects ? flow().record().subjects : flow().record().jobs;
-}
-
 void ChoiceSheetScreen::shownByFlow() {
   showBoxes();
   showCounters();
@@ -263,7 +253,7 @@ void ChoiceSheetScreen::shownByFlow() {
 
 void ChoiceSheetScreen::boxClicked(Quadrant group, int item) {
   FaceButton *box = m_boxes[quadrantIndex(group)][static_cast<std::size_t>(item)];
-  ChoiceSheet &s = sheet();
+  ChoiceSheet &s = m_sheet;
   s.setItem(group, item, box->isChecked());
   const ToggleResult result = toggleItem(s, group, item);
   // The counters and the box show the sheet's end state before the limit message opens over them.
@@ -273,7 +263,7 @@ void ChoiceSheetScreen::boxClicked(Quadrant group, int item) {
 }
 
 void ChoiceSheetScreen::showBoxes() {
-  const ChoiceSheet &s = sheet();
+  const ChoiceSheet &s = m_sheet;
   for (const Quadrant q : kQuadrants)
     for (std::size_t i = 0; i < m_boxes[quadrantIndex(q)].size(); ++i) {
       FaceButton *box = m_boxes[quadrantIndex(q)][i];
@@ -285,7 +275,7 @@ void ChoiceSheetScreen::showBoxes() {
 }
 
 void ChoiceSheetScreen::showCounters() {
-  const ChoiceSheet &s = sheet();
+  const ChoiceSheet &s = m_sheet;
   for (const Quadrant q : kQuadrants) {
     Cell *counter = m_counters[quadrantIndex(q)];
     const QString text = qs(s.countText(q));
@@ -298,14 +288,14 @@ void ChoiceSheetScreen::showCounters() {
 }
 
 void ChoiceSheetScreen::nextClicked() {
-  if (canProceed(sheet()))
-    flow().switchScreen(which(), placeOf(m_kind).next);
+  if (canProceed(m_sheet))
+    emit forwardRequested();
   else
     showIncomplete(this);
 }
 
 void ChoiceSheetScreen::backClicked() {
-  if (flow().confirmGoBack(this)) flow().switchScreen(which(), placeOf(m_kind).previous);
+  emit backRequested();
 }
 
 } // namespace zelmora::ui

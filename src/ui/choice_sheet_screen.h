@@ -1,14 +1,11 @@
 #pragma once
 // The subject sheet Form5 and the job sheet Form6.
 
+#include "core/choice_sheet.h"
 #include "ui/screen_window.h"
 
 #include <array>
 #include <vector>
-
-namespace zelmora {
-class ChoiceSheet;
-}
 
 namespace zelmora::ui {
 
@@ -23,9 +20,8 @@ class ChoiceSheetScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ChoiceSheetScreen)
 public:
-  ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind);
+  ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &sheet);
 
-  SheetKind kind() const { return m_kind; }
   /// Shows the sheet as the record holds it: every box and the five counters.
   void shownByFlow() override;
 
@@ -34,12 +30,11 @@ private slots:
   void backClicked();
 
 private:
-  ChoiceSheet &sheet() const;
   void boxClicked(Quadrant group, int item);
   void showBoxes();
   void showCounters();
 
-  SheetKind m_kind;
+  ChoiceSheet &m_sheet;
   std::array<std::vector<FaceButton *>, 4> m_boxes; // by group A..D, then item index
   std::array<Cell *, 4> m_counters{};               // Aa, Bb, Cc, Dd
   Cell *m_total = nullptr;

@@ -36,7 +36,7 @@ constexpr std::array<Row, 6> kRows{{
 }};
 } // namespace
 
-ConsiderationsScreen::ConsiderationsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form9) {
+ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
   // Drawn texts first, so that the answer boxes and the button stand in front of them.
   new Cell(this, QStringLiteral("Label1(2)"), qs(content::kConsiderationsHeading), twipsRect(7440, 360, 3375, 495),
            {arabicFont(21.75), QColor(0, 0, 64)});
@@ -76,10 +76,8 @@ ConsiderationsScreen::ConsiderationsScreen(ScreenFlow &flow) : ScreenWindow(flow
 
   QPushButton *exit =
       makeStandardButton(this, QStringLiteral("Command1"), qs(content::kExitButton), twipsRect(240, 8640, 855, 615));
-  connect(exit, &QPushButton::clicked, this, &ConsiderationsScreen::command1Click);
+  connect(exit, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
   setTabOrder(previous, exit);
 }
-
-void ConsiderationsScreen::command1Click() { flow().switchScreen(Screen::Form9, Screen::Form16); }
 
 } // namespace zelmora::ui

@@ -10,10 +10,7 @@ class ConsiderationsScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ConsiderationsScreen)
 public:
-  explicit ConsiderationsScreen(ScreenFlow &flow);
-
-private slots:
-  void command1Click();
+  ConsiderationsScreen();
 };
 
 } // namespace zelmora::ui

@@ -34,7 +34,7 @@ Shape *verticalLine(QWidget *parent, const QString &name, int x, int y1, int y2,
 }
 
 /// A timer that runs once and then lets the screen decide what happens.
-QTimer *makeTimer1(QObject *parent, int interval) {
+QTimer *makeTimer(QObject *parent, int interval) {
   auto *timer = new QTimer(parent);
   timer->setObjectName(QStringLiteral("Timer1"));
   timer->setInterval(interval);
@@ -43,7 +43,7 @@ QTimer *makeTimer1(QObject *parent, int interval) {
 }
 } // namespace
 
-CreditsScreen::CreditsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form10), m_timer1(makeTimer1(this, 1200)) {
+CreditsScreen::CreditsScreen() : ScreenWindow(Screen::Form10), m_timer(makeTimer(this, 1200)) {
   // Built back to front, so that each element is drawn over the ones before it:
   // the line, the green oval, the five texts inside it, the red ring, the letterhead, the contact line.
   verticalLine(this, QStringLiteral("Line1"), 3360, 0, 9480, QColor(192, 0, 0));
@@ -69,19 +69,20 @@ CreditsScreen::CreditsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form
   label(this, QStringLiteral("Label2(1)"), content::kContactLine, twipsRect(1080, 7440, 6735, 735),
         {latinTextFont(arabicFont(18)), QColor(64, 0, 0)});
 
-  connect(m_timer1, &QTimer::timeout, this, &CreditsScreen::timer1Tick);
-  // Closing the window before the tick ends the run; the tick must not revive it.
-  connect(&flow, &ScreenFlow::ended, m_timer1, &QTimer::stop);
-  m_timer1->start();
+  connect(m_timer, &QTimer::timeout, this, &CreditsScreen::timerTick);
+  m_timer->start();
 }
 
-void CreditsScreen::timer1Tick() {
+// Closing the window before the tick ends the run; the tick must not revive it.
+void CreditsScreen::programEnded() { m_timer->stop(); }
+
+void CreditsScreen::timerTick() {
   // Move on first, then stop: the credits are shown once, and never again.
-  flow().switchScreen(Screen::Form10, Screen::Form15);
-  m_timer1->stop();
+  emit forwardRequested();
+  m_timer->stop();
 }
 
-InstructionsScreen::InstructionsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form15) {
+InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
   // Built back to front: the hatched frame, the upper line piece, the box, the legend lines,
   // the number squares, the lower line piece and the button.
   new Shape(this, QStringLiteral("Shape1"), twipsRect(3240, 3480, 6375, 3375),
@@ -115,7 +116,7 @@ InstructionsScreen::InstructionsScreen(ScreenFlow &flow) : ScreenWindow(flow, Sc
   QPushButton *start =
       makeStandardButton(this, QStringLiteral("Command1"), qs(content::kStartButton), twipsRect(1200, 7680, 1575, 1215));
   start->setAccessibleDescription(kStartDescription);
-  connect(start, &QPushButton::clicked, this, &InstructionsScreen::command1Click);
+  connect(start, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
   m_start = start;
 }
 
@@ -124,10 +125,7 @@ void InstructionsScreen::shownByFlow() {
   m_start->setFocus(Qt::OtherFocusReason);
 }
 
-void InstructionsScreen::command1Click() { flow().switchScreen(Screen::Form15, Screen::Form1); }
-
-FarewellScreen::FarewellScreen(ScreenFlow &flow)
-    : ScreenWindow(flow, Screen::Form16), m_timer1(makeTimer1(this, 1400)) {
+FarewellScreen::FarewellScreen() : ScreenWindow(Screen::Form16), m_timer(makeTimer(this, 1400)) {
   // Built back to front: the shadow panel, the front panel, the caption.
   auto *shadow = new Shape(this, QStringLiteral("Sh2"), twipsRect(2040, 1560, 8295, 7095),
                            {Shape::Kind::Rectangle, colour::kBlack, 1, std::nullopt, Qt::SolidPattern});
@@ -139,14 +137,15 @@ FarewellScreen::FarewellScreen(ScreenFlow &flow)
   front->setFill(QColor(192, 186, 160));
   shadow->setFill(QColor(192, 186, 170));
 
-  connect(m_timer1, &QTimer::timeout, this, &FarewellScreen::timer1Tick);
-  connect(&flow, &ScreenFlow::ended, m_timer1, &QTimer::stop);
-  m_timer1->start();
+  connect(m_timer, &QTimer::timeout, this, &FarewellScreen::timerTick);
+  m_timer->start();
 }
 
-void FarewellScreen::timer1Tick() {
-  m_timer1->stop();
-  flow().endProgram();
+void FarewellScreen::programEnded() { m_timer->stop(); }
+
+void FarewellScreen::timerTick() {
+  m_timer->stop();
+  emit endRequested();
 }
 
 } // namespace zelmora::ui

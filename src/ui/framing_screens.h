@@ -12,13 +12,14 @@ class CreditsScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(CreditsScreen)
 public:
-  explicit CreditsScreen(ScreenFlow &flow);
+  CreditsScreen();
+  void programEnded() override;
 
 private slots:
-  void timer1Tick();
+  void timerTick();
 
 private:
-  QTimer *m_timer1;
+  QTimer *m_timer;
 };
 
 /// The instructions screen; "ابدأ" opens test A.
@@ -26,12 +27,9 @@ class InstructionsScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(InstructionsScreen)
 public:
-  explicit InstructionsScreen(ScreenFlow &flow);
+  InstructionsScreen();
 
   void shownByFlow() override;
-
-private slots:
-  void command1Click();
 
 private:
   QWidget *m_start;
@@ -42,13 +40,14 @@ class FarewellScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(FarewellScreen)
 public:
-  explicit FarewellScreen(ScreenFlow &flow);
+  FarewellScreen();
+  void programEnded() override;
 
 private slots:
-  void timer1Tick();
+  void timerTick();
 
 private:
-  QTimer *m_timer1;
+  QTimer *m_timer;
 };
 
 } // namespace zelmora::ui

@@ -16,11 +16,52 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace zelmora::ui {
 
 namespace {
 std::size_t slot(Screen s) { return static_cast<std::size_t>(s); }
+
+using enum Screen;
+constexpr Move forward(Screen from, Screen to) { return {from, Intent::Forward, std::nullopt, to, false}; }
+constexpr Move back(Screen from, Screen to) { return {from, Intent::Back, std::nullopt, to, true}; }
+constexpr Move result(ThreeQuadrantScreen code, Screen to) { return {Form7, Intent::Result, code, to, false}; }
+
+// The whole wizard, in the order of a run. A statement test or a sheet asks to go forward only
+// when it is complete; the summary asks for a result screen only for a three-letter code.
+constexpr std::array kMoves{
+    forward(Form10, Form15), // the credits give way by themselves
+    forward(Form15, Form1),
+    forward(Form1, Form2),
+    back(Form2, Form1),
+    forward(Form2, Form3),
+    back(Form3, Form2),
+    forward(Form3, Form4),
+    back(Form4, Form3),
+    forward(Form4, Form5),
+    back(Form5, Form4),
+    forward(Form5, Form6),
+    back(Form6, Form5),
+    forward(Form6, Form8),
+    back(Form8, Form6),
+    forward(Form8, Form7),
+    back(Form7, Form8),
+    forward(Form7, Form9),
+    result(ThreeQuadrantScreen::Abc, Form11),
+    result(ThreeQuadrantScreen::Abd, Form12),
+    result(ThreeQuadrantScreen::Acd, Form13),
+    result(ThreeQuadrantScreen::Bcd, Form14),
+    forward(Form11, Form9),
+    forward(Form12, Form9),
+    forward(Form13, Form9),
+    forward(Form14, Form9),
+    forward(Form9, Form16),
+    Move{Form16, Intent::End, std::nullopt, std::nullopt, false},
+};
 } // namespace
+
+std::span<const Move> transitionTable() { return kMoves; }
 
 QString screenName(Screen screen) { return QStringLiteral("Form%1").arg(static_cast<int>(screen) + 1); }
 
@@ -30,39 +71,63 @@ ScreenFlow::~ScreenFlow() = default;
 
 void ScreenFlow::start() {
   if (m_current || m_ended) return;
-  ScreenWindow &first = build(Screen::Form10);
-  m_current = Screen::Form10;
-  first.show();
-  first.shownByFlow();
-  emit screenShown(Screen::Form10);
+  show(Form10);
+}
+
+std::unique_ptr<ScreenWindow> ScreenFlow::make(Screen which) {
+  AssessmentRecord &r = m_record;
+  switch (which) {
+  case Form1: return std::make_unique<StatementTestScreen>(which, Quadrant::A, r.tests[0]);
+  case Form2: return std::make_unique<StatementTestScreen>(which, Quadrant::B, r.tests[1]);
+  case Form3: return std::make_unique<StatementTestScreen>(which, Quadrant::C, r.tests[2]);
+  case Form4: return std::make_unique<StatementTestScreen>(which, Quadrant::D, r.tests[3]);
+  case Form5: return std::make_unique<ChoiceSheetScreen>(which, SheetKind::Subjects, r.subjects);
+  case Form6: return std::make_unique<ChoiceSheetScreen>(which, SheetKind::Jobs, r.jobs);
+  // The summary is taken once, when its screen is first shown.
+  case Form7: return std::make_unique<SummaryScreen>(takeSummarySnapshot(r), r.wishes);
+  case Form8: return std::make_unique<WishesScreen>(r.wishes);
+  case Form9: return std::make_unique<ConsiderationsScreen>();
+  case Form10: return std::make_unique<CreditsScreen>();
+  case Form11: return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Abc, r.wishes);
+  case Form12: return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Abd, r.wishes);
+  case Form13: return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Acd, r.wishes);
+  case Form14: return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Bcd, r.wishes);
+  case Form15: return std::make_unique<InstructionsScreen>();
+  case Form16: return std::make_unique<FarewellScreen>();
+  }
+  return nullptr;
 }
 
 ScreenWindow &ScreenFlow::build(Screen which) {
   auto &held = m_screens[slot(which)];
   if (held) return *held;
-  switch (which) {
-  case Screen::Form1: held = std::make_unique<StatementTestScreen>(*this, Quadrant::A); break;
-  case Screen::Form2: held = std::make_unique<StatementTestScreen>(*this, Quadrant::B); break;
-  case Screen::Form3: held = std::make_unique<StatementTestScreen>(*this, Quadrant::C); break;
-  case Screen::Form4: held = std::make_unique<StatementTestScreen>(*this, Quadrant::D); break;
-  case Screen::Form5: held = std::make_unique<ChoiceSheetScreen>(*this, SheetKind::Subjects); break;
-  case Screen::Form6: held = std::make_unique<ChoiceSheetScreen>(*this, SheetKind::Jobs); break;
-  case Screen::Form7: held = std::make_unique<SummaryScreen>(*this); break;
-  case Screen::Form8: held = std::make_unique<WishesScreen>(*this); break;
-  case Screen::Form9: held = std::make_unique<ConsiderationsScreen>(*this); break;
-  case Screen::Form10: held = std::make_unique<CreditsScreen>(*this); break;
-  case Screen::Form11: held = std::make_unique<ThreeQuadrantResultScreen>(*this, ThreeQuadrantScreen::Abc); break;
-  case Screen::Form12: held = std::make_unique<ThreeQuadrantResultScreen>(*this, ThreeQuadrantScreen::Abd); break;
-  case Screen::Form13: held = std::make_unique<ThreeQuadrantResultScreen>(*this, ThreeQuadrantScreen::Acd); break;
-  case Screen::Form14: held = std::make_unique<ThreeQuadrantResultScreen>(*this, ThreeQuadrantScreen::Bcd); break;
-  case Screen::Form15: held = std::make_unique<InstructionsScreen>(*this); break;
-  case Screen::Form16: held = std::make_unique<FarewellScreen>(*this); break;
-  }
+  held = make(which);
+  ScreenWindow *made = held.get();
+  connect(made, &ScreenWindow::forwardRequested, this, [this, which] { request(which, Intent::Forward); });
+  connect(made, &ScreenWindow::backRequested, this, [this, which] { request(which, Intent::Back); });
+  connect(made, &ScreenWindow::resultRequested, this,
+          [this, which](ThreeQuadrantScreen code) { request(which, Intent::Result, code); });
+  connect(made, &ScreenWindow::endRequested, this, [this, which] { request(which, Intent::End); });
+  connect(made, &ScreenWindow::closed, this, &ScreenFlow::endProgram);
+  connect(this, &ScreenFlow::ended, made, &ScreenWindow::programEnded);
   // Centred once, at the first showing; later showings keep wherever the student moved it.
   if (const QScreen *display = QGuiApplication::primaryScreen())
     held->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, held->size(), display->availableGeometry())
                    .topLeft());
   return *held;
+}
+
+void ScreenFlow::request(Screen from, Intent intent, std::optional<ThreeQuadrantScreen> code) {
+  if (m_ended || m_current != from) return;
+  const auto row = std::find_if(kMoves.begin(), kMoves.end(), [&](const Move &m) {
+    return m.from == from && m.intent == intent && m.code == code;
+  });
+  if (row == kMoves.end()) return;
+  if (row->asksBack && !confirmGoBack(screen(from))) return;
+  if (row->to)
+    switchScreen(from, *row->to);
+  else
+    endProgram();
 }
 
 void ScreenFlow::switchScreen(Screen from, Screen to) {

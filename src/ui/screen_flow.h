@@ -2,25 +2,38 @@
 // The screen flow: which screen is shown, every move between screens, and the end of the program.
 
 #include "core/assessment.h"
+#include "core/result.h"
+#include "ui/screen.h"
 
 #include <QObject>
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <span>
 
 class QWidget;
 
 namespace zelmora::ui {
 
-/// The sixteen screens, by their form names.
-enum class Screen {
-  Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8,
-  Form9, Form10, Form11, Form12, Form13, Form14, Form15, Form16
+class ScreenWindow;
+
+/// What the student asked a screen for.
+enum class Intent { Forward, Back, Result, End };
+
+/// One move of the wizard: from a screen, on an intent (for Result, of a three-letter code), to
+/// the next screen, or to the end of the program when `to` is empty.
+struct Move {
+  Screen from;
+  Intent intent;
+  std::optional<ThreeQuadrantScreen> code;
+  std::optional<Screen> to;
+  /// The back question is asked first, and No stays on the screen.
+  bool asksBack = false;
 };
 
-QString screenName(Screen screen);
-
-class ScreenWindow;
+/// Every move of the wizard, one row each; a request that matches no row is ignored.
+std::span<const Move> transitionTable();
 
 /// Owns the run's record and the screens; the one place that moves from one screen to another.
 class ScreenFlow final : public QObject {
@@ -33,8 +46,12 @@ public:
   /// Shows the credits screen, the first of every run.
   void start();
 
+  /// Follows the table's row for `intent` on screen `from`; nothing happens unless `from` is the
+  /// screen shown (a late request from a screen already left must not move the student).
+  void request(Screen from, Intent intent, std::optional<ThreeQuadrantScreen> code = std::nullopt);
+
   /// Hides `from`, then shows `to`, building it at its first showing. Does nothing unless `from`
-  /// is the screen shown: a late request from a screen already left must not move the student.
+  /// is the screen shown.
   void switchScreen(Screen from, Screen to);
   /// Shows `to` in place of whatever is shown, as if the student had arrived there: for tests and
   /// the screenshot tool, which begin a scene on a given screen.
@@ -59,6 +76,7 @@ signals:
 
 private:
   ScreenWindow &build(Screen which);
+  std::unique_ptr<ScreenWindow> make(Screen which);
   void show(Screen to);
 
   AssessmentRecord m_record;

@@ -7,7 +7,7 @@
 
 namespace zelmora::ui {
 
-ScreenWindow::ScreenWindow(ScreenFlow &flow, Screen which) : QWidget(nullptr), m_flow(flow), m_which(which) {
+ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
   setObjectName(screenName(which));
   setWindowTitle(qs(content::kProgramTitle));
   setLayoutDirection(Qt::RightToLeft);
@@ -29,7 +29,7 @@ void ScreenWindow::hideAndRelease() {
 
 void ScreenWindow::closeEvent(QCloseEvent *event) {
   event->accept();
-  m_flow.endProgram();
+  emit closed();
 }
 
 } // namespace zelmora::ui

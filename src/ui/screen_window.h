@@ -1,35 +1,49 @@
 #pragma once
 // The window every screen is: fixed client area, caption "Zelmora", right to left, its background.
 
-#include "ui/screen_flow.h"
+#include "core/result.h"
+#include "ui/screen.h"
 
 #include <QWidget>
 
 namespace zelmora::ui {
 
 /// Base of every screen. Built at its first showing, hidden (never destroyed) when left.
+/// A screen never moves to another one: it says what the student asked for, and the flow decides.
 class ScreenWindow : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ScreenWindow)
 public:
-  ScreenWindow(ScreenFlow &flow, Screen which);
+  explicit ScreenWindow(Screen which);
   ~ScreenWindow() override;
 
   Screen which() const { return m_which; }
 
   /// Runs every time the flow shows this screen (after the first-time build).
   virtual void shownByFlow() {}
+  /// Runs once when the program ends: a screen stops whatever would still happen by itself.
+  virtual void programEnded() {}
 
   /// Hides the screen and gives back its window-system surface and pixel buffer; every control
   /// and answer stays, and the next show makes a new surface.
   void hideAndRelease();
 
+signals:
+  /// The student asked to go on (a next button, or a screen that moves on by itself).
+  void forwardRequested();
+  /// The student pressed a back button; the flow asks whether they really want to go back.
+  void backRequested();
+  /// The result of a three-letter code is shown on a screen of its own.
+  void resultRequested(zelmora::ThreeQuadrantScreen code);
+  /// The run is over.
+  void endRequested();
+  /// The student closed the window, which ends the program at once.
+  void closed();
+
 protected:
-  ScreenFlow &flow() const { return m_flow; }
   void closeEvent(QCloseEvent *event) override;
 
 private:
-  ScreenFlow &m_flow;
   Screen m_which;
 };
 

@@ -82,8 +82,8 @@ constexpr std::string_view kTotalOf = "مجموع";
 
 } // namespace
 
-StatementTestScreen::StatementTestScreen(ScreenFlow &flow, Quadrant quadrant)
-    : ScreenWindow(flow, static_cast<Screen>(quadrantIndex(quadrant))), m_quadrant(quadrant) {
+StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, StatementTest &test)
+    : ScreenWindow(which), m_quadrant(quadrant), m_test(test) {
   const TestLook &look = kLooks[quadrantIndex(quadrant)];
   const content::StatementTestText &text = content::kStatementTests[quadrantIndex(quadrant)];
   const QPalette standard = QApplication::palette();
@@ -180,28 +180,26 @@ StatementTestScreen::StatementTestScreen(ScreenFlow &flow, Quadrant quadrant)
   showTest();
 }
 
-StatementTest &StatementTestScreen::test() const { return flow().record().tests[quadrantIndex(m_quadrant)]; }
-
 void StatementTestScreen::shownByFlow() { showTest(); }
 
 void StatementTestScreen::boxClicked(int row, Rating box) {
-  clickBox(test(), row, box);
+  clickBox(m_test, row, box);
   showRow(row);
   showTotal();
 }
 
 void StatementTestScreen::nextClicked() {
-  const bool complete = checkComplete(test());
+  const bool complete = checkComplete(m_test);
   // The marks are painted before anything else happens, so they are seen behind the refusal.
   showTest();
   if (complete)
-    flow().switchScreen(which(), static_cast<Screen>(static_cast<int>(which()) + 1));
+    emit forwardRequested();
   else
     showIncomplete(this);
 }
 
 void StatementTestScreen::backClicked() {
-  if (flow().confirmGoBack(this)) flow().switchScreen(which(), static_cast<Screen>(static_cast<int>(which()) - 1));
+  emit backRequested();
 }
 
 void StatementTestScreen::showTest() {
@@ -210,7 +208,7 @@ void StatementTestScreen::showTest() {
 }
 
 void StatementTestScreen::showRow(int row) {
-  const StatementTest &t = test();
+  const StatementTest &t = m_test;
   const QColor face = t.isMarked(row) ? kLooks[quadrantIndex(m_quadrant)].mark : rowBackground(row);
   for (const BoxKind &kind : kBoxKinds) {
     FaceButton *box = m_boxes[static_cast<std::size_t>(row)][boxSlot(kind.rating)];
@@ -222,7 +220,7 @@ void StatementTestScreen::showRow(int row) {
 }
 
 void StatementTestScreen::showTotal() {
-  const StatementTest &t = test();
+  const StatementTest &t = m_test;
   const int total = statementTotal(t);
   m_total->setText(t.everClicked() ? QString::number(total) : qs(content::kTotalCaption));
   centreInk(*m_total);

@@ -1,6 +1,7 @@
 #pragma once
 // The four statement test screens, Form1 to Form4.
 
+#include "core/statement_test.h"
 #include "ui/screen_window.h"
 
 #include <array>
@@ -16,7 +17,7 @@ class StatementTestScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(StatementTestScreen)
 public:
-  StatementTestScreen(ScreenFlow &flow, Quadrant quadrant);
+  StatementTestScreen(Screen which, Quadrant quadrant, StatementTest &test);
 
   void shownByFlow() override;
 
@@ -25,7 +26,6 @@ private slots:
   void backClicked();
 
 private:
-  StatementTest &test() const;
   void boxClicked(int row, Rating box);
   /// Shows the boxes, the marks and the total as the test holds them.
   void showTest();
@@ -33,6 +33,7 @@ private:
   void showTotal();
 
   Quadrant m_quadrant;
+  StatementTest &m_test;
   std::array<std::array<FaceButton *, 3>, StatementTest::kRows> m_boxes{}; // by row, then "0", "1", "3"
   Cell *m_total = nullptr;
 };

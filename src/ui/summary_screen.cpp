@@ -48,15 +48,15 @@ QString spokenScore(const QString &rowCaption, int q, const QString &value) {
 
 } // namespace
 
-SummaryScreen::SummaryScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form7) {
+SummaryScreen::SummaryScreen(const SummarySnapshot &snapshot, const std::vector<std::string> &wishes)
+    : ScreenWindow(Screen::Form7), m_snapshot(snapshot), m_wishes(wishes) {
   setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips + kMoveDown));
   buildTable();
   buildResultArea();
 }
 
 void SummaryScreen::buildTable() {
-  // Taken once: the flow builds this screen at its first showing only.
-  const SummarySnapshot &snapshot = takeSummarySnapshot(flow().record());
+  const SummarySnapshot &snapshot = m_snapshot;
   const QColor windowText = palette().color(QPalette::WindowText);
 
   auto cell = [this, windowText](const QString &name, const QString &text, int left, int top, const QColor &back) {
@@ -138,38 +138,34 @@ void SummaryScreen::buildResultArea() {
 
   makeTitle(this, QStringLiteral("Label1(2)"), qs(content::kWishesCaption),
             twipsRect(6960, 6960 + kMoveDown, 3375, 495));
-  m_wishes = new WishesBox(this, twipsRect(480, 7560 + kMoveDown, 9855, 615));
+  m_wishesBox = new WishesBox(this, twipsRect(480, 7560 + kMoveDown, 9855, 615));
   m_hint = makeHint(this, twipsRect(480, 8400 + kMoveDown, 9735, 495));
   m_hint->hide();
 
   QPushButton *matters = makeStandardButton(this, QStringLiteral("Command3"), qs(content::kMattersButton),
                                             twipsRect(8280, 8880 + kMoveDown, 1935, 495));
-  connect(matters, &QPushButton::clicked, this, [this] { flow().switchScreen(Screen::Form7, Screen::Form9); });
+  connect(matters, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
 
   auto *back = new FaceButton(this, QStringLiteral("Command4"), qs(content::kSheetPreviousButton),
                               twipsRect(6480, 8880 + kMoveDown, 1695, 495), QFont(), colour::kFace);
-  connect(back, &QPushButton::clicked, this, [this] {
-    if (flow().confirmGoBack(this))
-      flow().switchScreen(Screen::Form7, Screen::Form8);
-  });
+  connect(back, &QPushButton::clicked, this, &ScreenWindow::backRequested);
 
-  setTabOrder(result, m_wishes);
-  setTabOrder(m_wishes, matters);
+  setTabOrder(result, m_wishesBox);
+  setTabOrder(m_wishesBox, matters);
   setTabOrder(matters, back);
   result->setFocus(); // the keyboard starts on the result button
 
-  m_timer1 = new QTimer(this);
-  m_timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(m_timer1, &QTimer::timeout, this, &SummaryScreen::timer1Tick);
+  m_hintTimer = new QTimer(this);
+  m_hintTimer->setObjectName(QStringLiteral("Timer1"));
+  connect(m_hintTimer, &QTimer::timeout, this, &SummaryScreen::timerTick);
 }
 
 void SummaryScreen::showResult() {
   m_hint->show();
-  m_timer1->start(900);
-  m_wishes->setLine({});
+  m_hintTimer->start(900);
+  m_wishesBox->setLine({});
 
-  AssessmentRecord &record = flow().record();
-  const ResultRoute route = routeForCode(takeSummarySnapshot(record).code);
+  const ResultRoute route = routeForCode(m_snapshot.code);
   switch (route.kind) {
   case ResultRoute::Kind::ShowList:
     for (std::size_t i = 0; i < route.list.size() && i < m_grid.size(); ++i)
@@ -177,17 +173,16 @@ void SummaryScreen::showResult() {
         m_grid[i]->setEntry(*route.list[i]);
     break;
   case ResultRoute::Kind::OpenScreen:
-    flow().switchScreen(Screen::Form7,
-                        static_cast<Screen>(static_cast<int>(Screen::Form11) + static_cast<int>(route.screen)));
+    emit resultRequested(route.screen);
     break;
   case ResultRoute::Kind::NoList:
     m_noListNotice->show();
     break;
   }
 
-  m_wishes->setLine(wishesLine(record.wishes));
+  m_wishesBox->setLine(wishesLine(m_wishes));
 }
 
-void SummaryScreen::timer1Tick() { showNextHintColour(*m_hint); }
+void SummaryScreen::timerTick() { showNextHintColour(*m_hint); }
 
 } // namespace zelmora::ui

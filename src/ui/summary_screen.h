@@ -1,6 +1,7 @@
 #pragma once
 // The summary and result screen Form7.
 
+#include "core/assessment.h"
 #include "ui/screen_window.h"
 
 #include <array>
@@ -19,7 +20,7 @@ class SummaryScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(SummaryScreen)
 public:
-  explicit SummaryScreen(ScreenFlow &flow);
+  SummaryScreen(const SummarySnapshot &snapshot, const std::vector<std::string> &wishes);
 
   static constexpr int kGridCells = 30;
 
@@ -27,16 +28,18 @@ public:
   void showResult();
 
 private slots:
-  void timer1Tick();
+  void timerTick();
 
 private:
   void buildTable();
   void buildResultArea();
 
-  QTimer *m_timer1 = nullptr;
+  const SummarySnapshot &m_snapshot;
+  const std::vector<std::string> &m_wishes;
+  QTimer *m_hintTimer = nullptr;
   Cell *m_hint = nullptr;
   Cell *m_noListNotice = nullptr;
-  WishesBox *m_wishes = nullptr;
+  WishesBox *m_wishesBox = nullptr;
   std::array<ResultCell *, kGridCells> m_grid{};
 };
 

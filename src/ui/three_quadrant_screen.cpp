@@ -83,7 +83,6 @@ qreal fittedPointSize(const QString &text, const QRectF &inside) {
 
 /// Where each three-quadrant screen puts its controls, in twips, as laid out for it.
 struct Places {
-  Screen form;
   QPoint heading, code;
   int gridRight, gridTop; // left edge of the right-most column; top of row 1
   QPoint caption, box, hint, button;
@@ -92,10 +91,10 @@ struct Places {
 
 const Places &placesOf(ThreeQuadrantScreen code) {
   static const std::array<Places, 4> places{{
-      {Screen::Form11, {5400, 240}, {3960, 240}, 8880, 960, {6960, 6360}, {1080, 6960}, {720, 7800}, {8400, 8640}, 900},
-      {Screen::Form12, {5160, 360}, {3720, 360}, 8640, 1080, {6720, 6480}, {840, 7080}, {480, 8040}, {8160, 8880}, 900},
-      {Screen::Form13, {5280, 240}, {3840, 240}, 8760, 960, {6840, 6360}, {960, 6960}, {600, 7920}, {8280, 8760}, 900},
-      {Screen::Form14, {5160, 360}, {3720, 360}, 8640, 1080, {6720, 6480}, {840, 7080}, {480, 7920}, {8160, 8760}, 800},
+      {{5400, 240}, {3960, 240}, 8880, 960, {6960, 6360}, {1080, 6960}, {720, 7800}, {8400, 8640}, 900},
+      {{5160, 360}, {3720, 360}, 8640, 1080, {6720, 6480}, {840, 7080}, {480, 8040}, {8160, 8880}, 900},
+      {{5280, 240}, {3840, 240}, 8760, 960, {6840, 6360}, {960, 6960}, {600, 7920}, {8280, 8760}, 900},
+      {{5160, 360}, {3720, 360}, 8640, 1080, {6720, 6480}, {840, 7080}, {480, 7920}, {8160, 8760}, 800},
   }};
   return places[static_cast<std::size_t>(code)];
 }
@@ -269,8 +268,9 @@ Cell *makeHint(QWidget *parent, const QRect &geometry) {
   return new Cell(parent, QStringLiteral("Label1(3)"), qs(content::kHintLine), geometry, look);
 }
 
-ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(ScreenFlow &flow, ThreeQuadrantScreen code)
-    : ScreenWindow(flow, placesOf(code).form) {
+ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrantScreen code,
+                                                     const std::vector<std::string> &wishes)
+    : ScreenWindow(which) {
   const Places &at = placesOf(code);
   setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips + kMoveDown));
 
@@ -296,24 +296,24 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(ScreenFlow &flow, ThreeQuad
   m_hint = makeHint(this, twipsRect(hint.x(), hint.y(), 9735, 495));
   auto *matters = makeStandardButton(this, QStringLiteral("Command3"), qs(content::kMattersButton),
                                      twipsRect(button.x(), button.y(), 1935, 495));
-  connect(matters, &QPushButton::clicked, this, [this] { this->flow().switchScreen(which(), Screen::Form9); });
+  connect(matters, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
   setTabOrder(m_wishes, matters);
   matters->setFocus(); // the one way on is where the keyboard starts
 
-  m_timer1 = new QTimer(this);
-  m_timer1->setObjectName(QStringLiteral("Timer1"));
-  connect(m_timer1, &QTimer::timeout, this, &ThreeQuadrantResultScreen::timer1Tick);
+  m_hintTimer = new QTimer(this);
+  m_hintTimer->setObjectName(QStringLiteral("Timer1"));
+  connect(m_hintTimer, &QTimer::timeout, this, &ThreeQuadrantResultScreen::timerTick);
 
   // The one-time set-up, in its order: the hint timer, the background (ScreenWindow paints it),
   // the list, then the wishes as they are now; the wishes line is never rebuilt afterwards.
-  m_timer1->start(at.hintPeriodMs);
+  m_hintTimer->start(at.hintPeriodMs);
   const RecommendationList list = threeQuadrantList(code);
   for (std::size_t i = 0; i < list.size() && i < m_cells.size(); ++i)
     if (list[i])
       m_cells[i]->setEntry(*list[i]);
-  m_wishes->setLine(wishesLine(this->flow().record().wishes));
+  m_wishes->setLine(wishesLine(wishes));
 }
 
-void ThreeQuadrantResultScreen::timer1Tick() { showNextHintColour(*m_hint); }
+void ThreeQuadrantResultScreen::timerTick() { showNextHintColour(*m_hint); }
 
 } // namespace zelmora::ui

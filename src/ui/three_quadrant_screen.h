@@ -11,6 +11,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QPushButton;
 class QTimer;
@@ -68,15 +69,15 @@ class ThreeQuadrantResultScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ThreeQuadrantResultScreen)
 public:
-  ThreeQuadrantResultScreen(ScreenFlow &flow, ThreeQuadrantScreen code);
+  ThreeQuadrantResultScreen(Screen which, ThreeQuadrantScreen code, const std::vector<std::string> &wishes);
 
   static constexpr int kCells = 72;
 
 private slots:
-  void timer1Tick();
+  void timerTick();
 
 private:
-  QTimer *m_timer1 = nullptr;
+  QTimer *m_hintTimer = nullptr;
   Cell *m_hint = nullptr;
   WishesBox *m_wishes = nullptr;
   std::array<ResultCell *, kCells> m_cells{};

@@ -2,6 +2,7 @@
 
 #include "content/catalogues.h"
 #include "content/screen_texts.h"
+#include "core/assessment.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/widgets.h"
@@ -25,7 +26,7 @@ bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key-
 QString wishText(const std::string &wish) { return QString::fromStdString(wish); }
 } // namespace
 
-WishesScreen::WishesScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form8) {
+WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Screen::Form8), m_wishes(wishes) {
   const struct {
     int x, y, w, h;
     QColor colour;
@@ -42,30 +43,30 @@ WishesScreen::WishesScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form8)
              {arabicFont(h.size), h.colour, std::nullopt, Qt::AlignCenter, false, i == 4});
   }
 
-  m_text1 = new QLineEdit(this);
-  m_text1->setObjectName(QStringLiteral("Text1"));
-  m_text1->setGeometry(twipsRect(4920, 3120, 3735, 735));
-  m_text1->setFont(arabicFont(21.75));
-  m_text1->setLayoutDirection(Qt::RightToLeft);
-  m_text1->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-  m_text1->setAccessibleName(kEntryName);
-  m_text1->setAccessibleDescription(qs(content::kWishesHeadings[4]));
-  m_text1->installEventFilter(this);
+  m_entry = new QLineEdit(this);
+  m_entry->setObjectName(QStringLiteral("Text1"));
+  m_entry->setGeometry(twipsRect(4920, 3120, 3735, 735));
+  m_entry->setFont(arabicFont(21.75));
+  m_entry->setLayoutDirection(Qt::RightToLeft);
+  m_entry->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
+  m_entry->setAccessibleName(kEntryName);
+  m_entry->setAccessibleDescription(qs(content::kWishesHeadings[4]));
+  m_entry->installEventFilter(this);
 
-  m_list1 = new QListWidget(this);
-  m_list1->setObjectName(QStringLiteral("List1"));
-  m_list1->setGeometry(twipsRect(4920, 4080, 3735, 3630));
-  m_list1->setFont(arabicFont(21.75));
-  m_list1->setLayoutDirection(Qt::RightToLeft);
-  m_list1->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_list = new QListWidget(this);
+  m_list->setObjectName(QStringLiteral("List1"));
+  m_list->setGeometry(twipsRect(4920, 4080, 3735, 3630));
+  m_list->setFont(arabicFont(21.75));
+  m_list->setLayoutDirection(Qt::RightToLeft);
+  m_list->setSelectionMode(QAbstractItemView::SingleSelection);
   // One line per wish, all of one height: a very long wish or a very long list stays quick.
-  m_list1->setUniformItemSizes(true);
-  m_list1->setWordWrap(false);
-  m_list1->setTextElideMode(Qt::ElideNone);
-  m_list1->setAccessibleName(kListName);
-  m_list1->setAccessibleDescription(kListHint);
-  m_list1->installEventFilter(this);
-  connect(m_list1, &QListWidget::itemDoubleClicked, this, &WishesScreen::list1DblClick);
+  m_list->setUniformItemSizes(true);
+  m_list->setWordWrap(false);
+  m_list->setTextElideMode(Qt::ElideNone);
+  m_list->setAccessibleName(kListName);
+  m_list->setAccessibleDescription(kListHint);
+  m_list->installEventFilter(this);
+  connect(m_list, &QListWidget::itemDoubleClicked, this, &WishesScreen::wishDoubleClicked);
 
   // The note and the two buttons use the window's default face: plain "MS Sans Serif" 8.25 pt.
   QFont plain = sansFont(8.25);
@@ -77,16 +78,16 @@ WishesScreen::WishesScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form8)
   auto *finalStage = new FaceButton(this, QStringLiteral("Command1"), qs(content::kFinalStageButton),
                                     twipsRect(9240, 8160, 1215, 615), plain, colour::kFace);
   finalStage->setAccessibleName(qs(content::kFinalStageButton));
-  connect(finalStage, &QPushButton::clicked, this, &WishesScreen::command1Click);
+  connect(finalStage, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
 
   auto *back = new FaceButton(this, QStringLiteral("Command3"), qs(content::kSheetPreviousButton),
                               twipsRect(8760, 8880, 1695, 495), plain, colour::kFace);
   back->setAccessibleName(qs(content::kSheetPreviousButton));
-  connect(back, &QPushButton::clicked, this, &WishesScreen::command3Click);
+  connect(back, &QPushButton::clicked, this, &ScreenWindow::backRequested);
 
   // The entry box comes first, so the student can type as soon as the screen shows.
-  setTabOrder(m_text1, m_list1);
-  setTabOrder(m_list1, finalStage);
+  setTabOrder(m_entry, m_list);
+  setTabOrder(m_list, finalStage);
   setTabOrder(finalStage, back);
 
   showRecordWishes();
@@ -94,21 +95,21 @@ WishesScreen::WishesScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form8)
 
 void WishesScreen::shownByFlow() {
   showRecordWishes();
-  m_text1->setFocus(Qt::OtherFocusReason);
+  m_entry->setFocus(Qt::OtherFocusReason);
 }
 
 bool WishesScreen::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
-    if (watched == m_text1 && isEnter(key)) {
+    if (watched == m_entry && isEnter(key)) {
       // Consumed here: no character, no sound, and nothing else sees the key.
       key->accept();
-      text1Enter();
+      enterPressed();
       return true;
     }
-    if (watched == m_list1 && key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+    if (watched == m_list && key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
       key->accept();
-      const QList<QListWidgetItem *> selected = m_list1->selectedItems();
+      const QList<QListWidgetItem *> selected = m_list->selectedItems();
       if (!selected.isEmpty()) askToDelete(selected.first());
       return true;
     }
@@ -116,47 +117,41 @@ bool WishesScreen::eventFilter(QObject *watched, QEvent *event) {
   return ScreenWindow::eventFilter(watched, event);
 }
 
-void WishesScreen::text1Enter() {
-  appendWish(flow().record(), m_text1->text().toStdString());
+void WishesScreen::enterPressed() {
+  appendWish(m_wishes, m_entry->text().toStdString());
   // The list shows the wish as the record keeps it: a text cut at the entry's length limit can
   // end in half an emoji, which the record's UTF-8 holds as a replacement character.
-  m_list1->addItem(wishText(flow().record().wishes.back()));
-  m_text1->clear();
+  m_list->addItem(wishText(m_wishes.back()));
+  m_entry->clear();
 }
 
-void WishesScreen::list1DblClick(QListWidgetItem *item) {
+void WishesScreen::wishDoubleClicked(QListWidgetItem *item) {
   // A double-click beside the entries (or on an empty list) names no wish: nothing to ask.
   if (item) askToDelete(item);
 }
 
 void WishesScreen::askToDelete(QListWidgetItem *item) {
-  const int row = m_list1->row(item);
+  const int row = m_list->row(item);
   if (row < 0) return;
   if (!askDeleteWish(this, item->text())) return;
-  if (flow().hasEnded()) return; // the window was closed while the question was open
-  removeWish(flow().record(), static_cast<std::size_t>(row));
-  delete m_list1->takeItem(row);
-  m_list1->clearSelection();
-  m_list1->setCurrentItem(nullptr);
-}
-
-void WishesScreen::command1Click() { flow().switchScreen(Screen::Form8, Screen::Form7); }
-
-void WishesScreen::command3Click() {
-  if (flow().confirmGoBack(this)) flow().switchScreen(Screen::Form8, Screen::Form6);
+  if (!isVisible()) return; // the window was closed while the question was open
+  removeWish(m_wishes, static_cast<std::size_t>(row));
+  delete m_list->takeItem(row);
+  m_list->clearSelection();
+  m_list->setCurrentItem(nullptr);
 }
 
 void WishesScreen::showRecordWishes() {
-  const auto &wishes = flow().record().wishes;
-  bool same = static_cast<std::size_t>(m_list1->count()) == wishes.size();
+  const auto &wishes = m_wishes;
+  bool same = static_cast<std::size_t>(m_list->count()) == wishes.size();
   for (std::size_t i = 0; same && i < wishes.size(); ++i)
-    same = m_list1->item(static_cast<int>(i))->text() == wishText(wishes[i]);
+    same = m_list->item(static_cast<int>(i))->text() == wishText(wishes[i]);
   if (same) return;
-  m_list1->clear();
+  m_list->clear();
   QStringList texts;
   texts.reserve(static_cast<qsizetype>(wishes.size()));
   for (const auto &wish : wishes) texts << wishText(wish);
-  m_list1->addItems(texts);
+  m_list->addItems(texts);
 }
 
 } // namespace zelmora::ui

@@ -3,6 +3,9 @@
 
 #include "ui/screen_window.h"
 
+#include <string>
+#include <vector>
+
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -14,7 +17,7 @@ class WishesScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(WishesScreen)
 public:
-  explicit WishesScreen(ScreenFlow &flow);
+  explicit WishesScreen(std::vector<std::string> &wishes);
 
   void shownByFlow() override;
 
@@ -22,18 +25,17 @@ protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
-  void text1Enter();
-  void list1DblClick(QListWidgetItem *item);
-  void command1Click();
-  void command3Click();
+  void enterPressed();
+  void wishDoubleClicked(QListWidgetItem *item);
 
 private:
   void askToDelete(QListWidgetItem *item);
   /// Shows the record's wishes in the list when the two differ (the record is the truth).
   void showRecordWishes();
 
-  QLineEdit *m_text1;
-  QListWidget *m_list1;
+  std::vector<std::string> &m_wishes;
+  QLineEdit *m_entry;
+  QListWidget *m_list;
 };
 
 } // namespace zelmora::ui

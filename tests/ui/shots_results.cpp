@@ -65,7 +65,7 @@ void summaryBeforeAndAfter(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shoote
   shooter.save(summary, QStringLiteral("summary-%1-before").arg(name));
   summary->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
   // A couple of ticks so the hint shows a colour.
-  QMetaObject::invokeMethod(summary, "timer1Tick");
+  QMetaObject::invokeMethod(summary, "timerTick");
   shooter.save(summary, QStringLiteral("summary-%1-after").arg(name));
 }
 
@@ -74,7 +74,7 @@ void threeQuadrant(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shooter &shoot
   flow.jumpTo(form);
   auto *screen = flow.screen(form);
   shooter.save(screen, QStringLiteral("three-quadrant-%1").arg(name));
-  QMetaObject::invokeMethod(screen, "timer1Tick");
+  QMetaObject::invokeMethod(screen, "timerTick");
   shooter.save(screen, QStringLiteral("three-quadrant-%1-tick").arg(name));
 }
 

@@ -2,7 +2,13 @@
 
 #include "ui_test_support.h"
 
+#include "content/screen_texts.h"
+
 #include <QLineEdit>
+#include <QSignalSpy>
+
+#include <algorithm>
+#include <set>
 #include <QTest>
 
 using namespace zelmora;
@@ -171,6 +177,94 @@ private slots:
     // Nothing moves after the end, not even a late timer.
     QTest::qWait(50);
     QCOMPARE(visibleScreens(), 0);
+  }
+
+  // Every row of the transition table, followed through the flow as the screen asks for it. A
+  // row that asks the back question is walked twice: No stays, Yes moves.
+  void everyMoveOfTheTableIsFollowed_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("yes");
+    const auto table = ui::transitionTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const ui::Move &m = table[i];
+      const QString name = QStringLiteral("%1 %2%3").arg(ui::screenName(m.from)).arg(static_cast<int>(m.intent))
+                               .arg(m.code ? QStringLiteral(" ") + QString::fromUtf8(threeQuadrantCode(*m.code)) : QString());
+      if (m.asksBack) QTest::newRow(qPrintable(name + QStringLiteral(" no"))) << static_cast<int>(i) << false;
+      QTest::newRow(qPrintable(name)) << static_cast<int>(i) << true;
+    }
+  }
+
+  void everyMoveOfTheTableIsFollowed() {
+    QFETCH(int, row);
+    QFETCH(bool, yes);
+    const ui::Move &move = ui::transitionTable()[static_cast<std::size_t>(row)];
+    ui::ScreenFlow flow;
+    flow.jumpTo(move.from);
+    ui::ScreenWindow *from = flow.current();
+    QVERIFY(from);
+    QSignalSpy ended(&flow, &ui::ScreenFlow::ended);
+    test::MessageAnswerer answerer(yes ? QMessageBox::Yes : QMessageBox::No);
+    switch (move.intent) {
+    case ui::Intent::Forward: emit from->forwardRequested(); break;
+    case ui::Intent::Back: emit from->backRequested(); break;
+    case ui::Intent::Result: emit from->resultRequested(*move.code); break;
+    case ui::Intent::End: emit from->endRequested(); break;
+    }
+    QCOMPARE(answerer.count(), move.asksBack ? 1 : 0);
+    if (move.asksBack) QCOMPARE(answerer.seen()->text, QString::fromUtf8(content::kGoBackQuestion));
+    if (!yes) {
+      QCOMPARE(flow.current(), from);
+      QVERIFY(from->isVisible());
+    } else if (move.to) {
+      QVERIFY(shown(flow, *move.to));
+      QVERIFY(!from->isVisible());
+      QCOMPARE(visibleScreens(), 1);
+    } else {
+      QVERIFY(flow.hasEnded());
+      QCOMPARE(ended.count(), 1);
+      QCOMPARE(visibleScreens(), 0);
+    }
+  }
+
+  // The table as a whole: one answer per request, every screen reachable from the credits, and
+  // every back button leading to the screen that leads here.
+  void theTableIsOneWizard() {
+    const auto table = ui::transitionTable();
+    std::set<ui::Screen> reached{ui::Screen::Form10};
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const ui::Move &m : table)
+        if (m.intent != ui::Intent::Back && m.to && reached.count(m.from) && reached.insert(*m.to).second) grew = true;
+    }
+    QCOMPARE(reached.size(), std::size_t{16});
+    for (std::size_t i = 0; i < table.size(); ++i) {
+      const ui::Move &m = table[i];
+      for (std::size_t j = i + 1; j < table.size(); ++j)
+        QVERIFY(!(table[j].from == m.from && table[j].intent == m.intent && table[j].code == m.code));
+      QCOMPARE(m.asksBack, m.intent == ui::Intent::Back);
+      if (m.intent != ui::Intent::Back) continue;
+      QVERIFY(std::any_of(table.begin(), table.end(), [&](const ui::Move &f) {
+        return f.intent == ui::Intent::Forward && f.from == *m.to && f.to == m.from;
+      }));
+    }
+  }
+
+  // Only the screen shown can move the student: a request from a screen already left, or one no
+  // row answers, changes nothing.
+  void onlyTheScreenShownMoves() {
+    ui::ScreenFlow flow;
+    flow.jumpTo(ui::Screen::Form1);
+    ui::ScreenWindow *first = flow.current();
+    flow.jumpTo(ui::Screen::Form2);
+    emit first->forwardRequested();
+    QVERIFY(shown(flow, ui::Screen::Form2));
+    test::MessageAnswerer answerer(QMessageBox::Yes);
+    emit first->backRequested();
+    QCOMPARE(answerer.count(), 0);
+    emit flow.current()->resultRequested(ThreeQuadrantScreen::Abc);
+    emit flow.current()->endRequested();
+    QVERIFY(shown(flow, ui::Screen::Form2));
+    QVERIFY(!flow.hasEnded());
   }
 };
 

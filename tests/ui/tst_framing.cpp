@@ -78,7 +78,7 @@ private slots:
   void creditsTickMovesOnAndStops() {
     ui::ScreenFlow flow;
     QWidget *credits = reach(flow, ui::Screen::Form10);
-    QVERIFY(QMetaObject::invokeMethod(credits, "timer1Tick"));
+    QVERIFY(QMetaObject::invokeMethod(credits, "timerTick"));
     QCOMPARE(flow.current(), flow.screen(ui::Screen::Form15));
     QVERIFY(!credits->isVisible());
     QVERIFY(!timer1(credits)->isActive());
@@ -125,7 +125,7 @@ private slots:
     QVERIFY(!credits->isVisible());
     QVERIFY(!timer1(credits)->isActive());
     // A tick that was already on its way must not bring the instructions up.
-    QVERIFY(QMetaObject::invokeMethod(credits, "timer1Tick"));
+    QVERIFY(QMetaObject::invokeMethod(credits, "timerTick"));
     QCOMPARE(flow.screen(ui::Screen::Form15), nullptr);
     QCOMPARE(flow.current(), nullptr);
   }
@@ -196,7 +196,7 @@ private slots:
     ui::ScreenFlow flow;
     QWidget *farewell = reach(flow, ui::Screen::Form16);
     QSignalSpy ended(&flow, &ui::ScreenFlow::ended);
-    QVERIFY(QMetaObject::invokeMethod(farewell, "timer1Tick"));
+    QVERIFY(QMetaObject::invokeMethod(farewell, "timerTick"));
     QVERIFY(flow.hasEnded());
     QCOMPARE(ended.count(), 1);
     QVERIFY(!timer1(farewell)->isActive());

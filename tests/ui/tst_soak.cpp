@@ -394,9 +394,9 @@ private:
       // The credits have nothing to click: their tick comes soon. The farewell lingers a little.
       const double p = which == ui::Screen::Form10 ? 0.3 : which == ui::Screen::Form16 ? 0.03 : 0.05;
       if (chance(p)) {
-        log(QStringLiteral("timer1Tick on %1").arg(where));
-        if (!QMetaObject::invokeMethod(screen, "timer1Tick"))
-          m_nestedFailure = QStringLiteral("%1 has a Timer1 but no timer1Tick slot").arg(where);
+        log(QStringLiteral("timerTick on %1").arg(where));
+        if (!QMetaObject::invokeMethod(screen, "timerTick"))
+          m_nestedFailure = QStringLiteral("%1 has a Timer1 but no timerTick slot").arg(where);
         if (which == ui::Screen::Form16 && m_flow->hasEnded()) ++m_farewellEnds;
         return;
       }

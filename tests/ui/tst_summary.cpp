@@ -282,7 +282,7 @@ private slots:
     for (int tick = 0; tick < 40; ++tick) {
       HintRandom copy = programRandom();
       const Rgb expected = pickHintColour(copy);
-      QVERIFY(QMetaObject::invokeMethod(run.summary, "timer1Tick"));
+      QVERIFY(QMetaObject::invokeMethod(run.summary, "timerTick"));
       QCOMPARE(hint->textColour(), QColor(expected.r, expected.g, expected.b));
       QVERIFY(hint->textColour() != QColor(255, 255, 255));
     }

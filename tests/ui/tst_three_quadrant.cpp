@@ -210,7 +210,7 @@ private slots:
     for (int tick = 0; tick < 40; ++tick) {
       HintRandom copy = programRandom();
       const Rgb expected = pickHintColour(copy);
-      QVERIFY(QMetaObject::invokeMethod(run.screen, "timer1Tick"));
+      QVERIFY(QMetaObject::invokeMethod(run.screen, "timerTick"));
       QCOMPARE(hint->textColour(), QColor(expected.r, expected.g, expected.b));
       QVERIFY(hint->textColour() != QColor(255, 255, 255));
     }
