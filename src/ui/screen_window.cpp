@@ -8,6 +8,10 @@
 namespace zelmora::ui {
 
 ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
+  // A fixed-size window: the title bar, its menu, minimise and close, and no maximise button
+  // that would do nothing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setObjectName(screenName(which));
   setWindowTitle(qs(content::kProgramTitle));
   setLayoutDirection(Qt::RightToLeft);

@@ -83,8 +83,9 @@ private slots:
     }
   }
 
-  // Each screen is a top-level window of its own; none may show another icon or none.
-  void everyScreenShowsTheApplicationIcon() {
+  // Each screen is a top-level window of its own; none may show another icon or none, and none
+  // offers a maximise button that its fixed size would ignore.
+  void everyScreenIsAFixedWindowWithTheApplicationIcon() {
     const QImage expected = drawn(QApplication::windowIcon(), 32);
     ui::ScreenFlow flow;
     flow.start();
@@ -97,6 +98,10 @@ private slots:
       QVERIFY(window);
       QVERIFY2(window->isWindow(), qPrintable(window->objectName()));
       QVERIFY2(drawn(window->windowIcon(), 32) == expected, qPrintable(window->objectName()));
+      const Qt::WindowFlags flags = window->windowFlags();
+      QVERIFY2(!flags.testFlag(Qt::WindowMaximizeButtonHint), qPrintable(window->objectName()));
+      QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint) && flags.testFlag(Qt::WindowCloseButtonHint));
+      QCOMPARE(window->minimumSize(), window->maximumSize());
       if (flow.hasEnded()) break;
     }
   }
