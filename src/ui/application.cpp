@@ -8,9 +8,12 @@
 #include <QIconEngine>
 #include <QImage>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <QTranslator>
 
 #include <algorithm>
 #include <array>
@@ -86,6 +89,18 @@ private:
   std::array<std::optional<QPixmap>, kSides.size()> m_pictures{};
 };
 
+/// Qt's own Arabic words for its standard buttons (نعم, لا, موافق), whatever the desktop's
+/// language: every box of the program asks in Arabic. Without the translation installed the
+/// buttons stay in English and the program runs on.
+void installArabicStandardButtons(QApplication &app) {
+  auto *translator = new QTranslator(&app);
+  if (translator->load(QLocale(QLocale::Arabic), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
+  else
+    delete translator;
+}
+
 } // namespace
 
 void setUpApplication(QApplication &app) {
@@ -99,6 +114,7 @@ void setUpApplication(QApplication &app) {
   // Closing any window ends the program through the flow, which also hides the rest.
   app.setQuitOnLastWindowClosed(false);
   registerFontSubstitutions();
+  installArabicStandardButtons(app);
 }
 
 } // namespace zelmora::ui

@@ -9,8 +9,8 @@ namespace zelmora::ui {
 /// AppStream metadata (packaging/), and of the icon in the program's resources.
 inline constexpr char kApplicationId[] = "org.zelmora.Zelmora";
 
-/// Fusion style, right-to-left layout, font substitutions, the window icon and the desktop id;
-/// the flow decides when the program ends.
+/// Fusion style, right-to-left layout, font substitutions, Qt's Arabic standard buttons, the
+/// window icon and the desktop id; the flow decides when the program ends.
 void setUpApplication(QApplication &app);
 
 } // namespace zelmora::ui
