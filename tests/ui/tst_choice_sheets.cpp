@@ -122,7 +122,6 @@ void ChoiceSheetsTest::firstShowing() {
     const auto &captions = catalogue.groups[quadrantIndex(q)];
     for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
       QAbstractButton *b = box(screen, q, i);
-      QVERIFY(b);
       const QString caption = ui::qs(captions[static_cast<std::size_t>(i)]);
       QCOMPARE(b->text(), caption); // letter for letter, the trailing blank of "بلاغة ونقد " too
       QVERIFY(b->isCheckable());
@@ -191,7 +190,6 @@ void ChoiceSheetsTest::cellPlaces() {
   QFETCH(QRect, twips);
   ScreenFlow flow;
   QWidget *w = control(openSheet(flow, sheet), name);
-  QVERIFY(w);
   QCOMPARE(w->parentWidget()->objectName(), parent);
   QCOMPARE(w->geometry(), ui::twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }

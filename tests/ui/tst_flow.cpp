@@ -70,7 +70,6 @@ private slots:
     QWidget *wishes = shown(flow, ui::Screen::Form8);
     QVERIFY(wishes);
     auto *entry = control<QLineEdit>(wishes, QStringLiteral("Text1"));
-    QVERIFY(entry);
     // keyClicks drops letters outside Latin-1: type the Arabic wish key by key.
     for (const QChar c : QString::fromUtf8("طبيب"))
       QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);

@@ -104,7 +104,6 @@ private slots:
     for (int row = 0; row < StatementTest::kRows; ++row) {
       auto *number = control<ui::Cell>(screen, QStringLiteral("Label2(%1)").arg(row));
       auto *statement = control<ui::Cell>(screen, QStringLiteral("Label2(%1)").arg(row + 10));
-      QVERIFY(number && statement);
       QCOMPARE(number->text(), QString::number(row + 1));
       QCOMPARE(statement->text(), ui::qs(text.statements[static_cast<std::size_t>(row)]));
       // Test C prints its long second statement at 12 points beside the others' 14.25.
@@ -119,7 +118,6 @@ private slots:
       const std::string_view tips[] = {content::kBoxToolTip0, content::kBoxToolTip1, content::kBoxToolTip3};
       for (Rating r : kRatings) {
         ui::FaceButton *b = box(screen, row, r);
-        QVERIFY(b);
         QVERIFY(b->isCheckable());
         QVERIFY(!b->isChecked());
         QCOMPARE(b->text(), QString::number(ratingValue(r)));

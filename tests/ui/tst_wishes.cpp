@@ -108,7 +108,6 @@ private slots:
   void enterAppendsExactlyWhatWasTyped() {
     QFETCH(QStringList, typed);
     WishesFixture f;
-    QVERIFY(f.text1 && f.list1);
     for (const QString &wish : typed) {
       f.enter(wish);
       QCOMPARE(f.text1->text(), QString());
@@ -265,7 +264,6 @@ private slots:
     QFETCH(QString, shown);
     WishesFixture f;
     auto *back = control<QAbstractButton>(f.screen, QStringLiteral("Command3"));
-    QVERIFY(back);
     QCOMPARE(back->text(), ui::qs(content::kSheetPreviousButton));
     zelmora::test::MessageAnswerer answerer{QMessageBox::StandardButton(answer)};
     zelmora::test::click(back);
