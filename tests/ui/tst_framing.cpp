@@ -28,8 +28,9 @@ class FramingTest final : public QObject {
   Q_OBJECT
 
 private:
-  static QTimer *timer1(QWidget *screen) {
-    return screen ? screen->findChild<QTimer *>(QStringLiteral("Timer1")) : nullptr;
+  /// The screen's timer; a screen without one fails the test loudly.
+  static QTimer *timer1(QWidget *screen, const std::source_location &where = std::source_location::current()) {
+    return control<QTimer>(screen, QStringLiteral("Timer1"), where);
   }
 
   /// Builds the screen the way the run reaches it.
@@ -56,7 +57,6 @@ private slots:
     QWidget *credits = flow.screen(ui::Screen::Form10);
     QVERIFY(credits && credits->isVisible());
     QTimer *timer = timer1(credits);
-    QVERIFY(timer);
     QCOMPARE(timer->interval(), 1200);
     QVERIFY(timer->isSingleShot());
     QVERIFY(timer->isActive());
@@ -177,7 +177,6 @@ private slots:
     QWidget *farewell = reach(flow, ui::Screen::Form16);
     QVERIFY(farewell && farewell->isVisible());
     QTimer *timer = timer1(farewell);
-    QVERIFY(timer);
     QCOMPARE(timer->interval(), 1400);
     QVERIFY(timer->isActive());
     QVERIFY(!flow.hasEnded());
@@ -217,7 +216,7 @@ private slots:
     QCOMPARE(flow.current(), nullptr);
     for (QWidget *w : QApplication::topLevelWidgets())
       QVERIFY2(!w->isVisible() || !w->objectName().startsWith(QStringLiteral("Form")), qPrintable(w->objectName()));
-    if (QTimer *timer = timer1(screen)) QVERIFY(!timer->isActive());
+    if (auto *timer = screen->findChild<QTimer *>(QStringLiteral("Timer1"))) QVERIFY(!timer->isActive());
   }
 
   void farewellPanelsAreFilledWhenBuilt() {

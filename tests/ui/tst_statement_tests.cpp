@@ -40,13 +40,14 @@ QWidget *openTest(ui::ScreenFlow &flow, Quadrant q) {
   return flow.screen(testScreen(q));
 }
 
-/// Presses a box as a keyboard user does: focus on it, then Space.
-void pressBySpace(QWidget *b) {
-  QVERIFY(b);
-  QVERIFY(QTest::qWaitForWindowActive(b->window()));
+/// Presses a box as a keyboard user does: focus on it, then Space. False when the box's window
+/// never became active or the box did not take the focus, so no key was pressed.
+bool pressBySpace(QWidget *b) {
+  if (!QTest::qWaitForWindowActive(b->window())) return false;
   b->setFocus(Qt::TabFocusReason);
-  QCOMPARE(QApplication::focusWidget(), b);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  if (QApplication::focusWidget() != b) return false;
+  QTest::keyClick(b, Qt::Key_Space);
+  return true;
 }
 
 QColor rowColour(int row) { return row % 2 == 0 ? QColor(192, 186, 166) : QColor(152, 158, 134); }
@@ -182,7 +183,7 @@ private slots:
     QWidget *screen = openTest(flow, Quadrant::A);
     for (const Click &c : clicks) {
       if (bySpace)
-        pressBySpace(box(screen, c.row, c.box));
+        QVERIFY(pressBySpace(box(screen, c.row, c.box)));
       else
         click(box(screen, c.row, c.box));
       // After every click the box and the label agree with the test as it stands.
