@@ -30,6 +30,8 @@ struct SeenMessage {
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
   QMessageBox::StandardButtons buttons;
   Qt::LayoutDirection direction = Qt::LeftToRight;
+  QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+  Qt::Alignment textAlignment;
 };
 
 /// Answers the next modal message box with `answer` as soon as it is open, and records it.
@@ -56,6 +58,8 @@ private:
     s.buttons = box->standardButtons();
     if (auto *d = box->defaultButton()) s.defaultButton = box->standardButton(d);
     s.direction = box->layoutDirection();
+    if (auto *e = box->escapeButton()) s.escapeButton = box->standardButton(e);
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) s.textAlignment = label->alignment();
     m_seen = s;
     ++m_count;
     if (QAbstractButton *b = box->button(m_answer))
