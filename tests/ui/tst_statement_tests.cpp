@@ -229,25 +229,24 @@ private slots:
       }
       return true;
     };
-    auto pressNextRefused = [&] {
+    // Presses next and answers the refusal (the box itself is checked in tst_messages); how many
+    // boxes opened.
+    auto pressNext = [&] {
       MessageAnswerer ok(QMessageBox::Ok);
       click(next);
-      QCOMPARE(ok.count(), 1);
-      QCOMPARE(ok.seen()->title, ui::qs(content::kRefusalTitle));
-      QCOMPARE(ok.seen()->text, ui::qs(content::kIncompleteMessage));
-      QCOMPARE(ok.seen()->icon, QMessageBox::Question);
-      QCOMPARE(ok.seen()->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-      QCOMPARE(flow.current(), screen);
+      return ok.count();
     };
 
     if (!open.isEmpty()) {
-      pressNextRefused();
+      QCOMPARE(pressNext(), 1);
+      QCOMPARE(flow.current(), screen);
       QVERIFY(marksAre(open));
       // Answer the first open row: the next press still refuses, and the answered row keeps its mark.
       answerRow(screen, open.first());
       QVERIFY(marksAre(open));
       if (open.size() > 1) {
-        pressNextRefused();
+        QCOMPARE(pressNext(), 1);
+        QCOMPARE(flow.current(), screen);
         QVERIFY(marksAre(open));
       }
       for (int row : open.mid(1)) answerRow(screen, row);
@@ -295,12 +294,6 @@ private slots:
       MessageAnswerer no(QMessageBox::No);
       click(back);
       QCOMPARE(no.count(), 1);
-      QCOMPARE(no.seen()->title, ui::qs(content::kProgramTitle));
-      QCOMPARE(no.seen()->text, ui::qs(content::kGoBackQuestion));
-      QCOMPARE(no.seen()->icon, QMessageBox::Question);
-      QCOMPARE(no.seen()->buttons, QMessageBox::Yes | QMessageBox::No);
-      QCOMPARE(no.seen()->defaultButton, QMessageBox::Yes);
-      QCOMPARE(no.seen()->direction, Qt::RightToLeft);
     }
     QCOMPARE(flow.current(), screen);
     QCOMPARE(ticks(screen), QStringLiteral("--3--0----"));

@@ -298,30 +298,13 @@ private slots:
     QVERIFY(run.get(QStringLiteral("Label1(3)"))->isVisible());
   }
 
-  void movesOnAndBack() {
-    {
-      SummaryRun run(kCodeA);
-      {
-        test::MessageAnswerer no(QMessageBox::No);
-        test::click(run.get(QStringLiteral("Command4")));
-        QVERIFY(no.seen());
-        QCOMPARE(no.seen()->text, u("هل فعلاَ تريد الرجوع للأختبار السابق"));
-        QCOMPARE(no.seen()->title, QStringLiteral("Zelmora"));
-        QCOMPARE(no.seen()->defaultButton, QMessageBox::Yes);
-        QCOMPARE(run.flow.current(), run.summary);
-      }
-      test::MessageAnswerer yes(QMessageBox::Yes);
-      test::click(run.get(QStringLiteral("Command4")));
-      QVERIFY(yes.seen());
-      QCOMPARE(run.flow.current(), run.flow.screen(Screen::Form8));
-    }
-    {
-      // Straight on to the considerations, no result ever asked for.
-      SummaryRun run(kCodeA);
-      test::click(run.get(QStringLiteral("Command3")));
-      QCOMPARE(run.flow.current(), run.flow.screen(Screen::Form9));
-      QVERIFY(!run.summary->isVisible());
-    }
+  // The back button, Command4, is checked with every back button in tst_messages.
+  void movesOnToTheConsiderations() {
+    // Straight on, no result ever asked for.
+    SummaryRun run(kCodeA);
+    test::click(run.get(QStringLiteral("Command3")));
+    QCOMPARE(run.flow.current(), run.flow.screen(Screen::Form9));
+    QVERIFY(!run.summary->isVisible());
   }
 
   void fifthRowHasRoomOfItsOwn() {
