@@ -184,11 +184,30 @@ TEST(HintRandom, DrawsStayInTheUnitIntervalAndReachEveryColourButWhite) {
   EXPECT_EQ(seen.size(), 15u);
 }
 
-TEST(HintRandom, EveryFreshGeneratorDrawsTheSameSequence) {
-  HintRandom first, second;
-  for (int i = 0; i < 100; ++i) {
+// Worked out once from the fixed seed: every run shows these colours first, so a changed seed,
+// engine or draw formula fails here.
+TEST(HintRandom, AFreshGeneratorDrawsTheFixedSequence) {
+  constexpr std::array<std::size_t, 12> kFirstColours{13, 1, 9, 10, 7, 12, 9, 3, 11, 6, 4, 1};
+  // Draws are whole multiples of 2^-53, so they compare exactly.
+  struct ExactDraw {
+    std::size_t at;
+    double value;
+  };
+  constexpr std::array<ExactDraw, 5> kExactDraws{{{0, 0.88290837630828323},
+                                                  {1, 0.132765691325332},
+                                                  {4, 0.52591343644858246},
+                                                  {7, 0.20541061995738297},
+                                                  {11, 0.095892816368911449}}};
+  HintRandom random;
+  std::array<double, kFirstColours.size()> draws{};
+  for (double &r : draws) r = random.draw();
+  for (std::size_t i = 0; i < draws.size(); ++i) {
     SCOPED_TRACE(i);
-    ASSERT_EQ(pickHintColour(first), pickHintColour(second));
+    EXPECT_EQ(hintColourForDraw(draws[i]), kHintPalette[kFirstColours[i]]);
+  }
+  for (const ExactDraw &d : kExactDraws) {
+    SCOPED_TRACE(d.at);
+    EXPECT_EQ(draws[d.at], d.value);
   }
 }
 

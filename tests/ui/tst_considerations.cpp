@@ -41,7 +41,6 @@ private slots:
     const QStringList offered{ui::qs(content::kAnswerYes), ui::qs(content::kAnswerNo)};
     for (int i = 0; i < 6; ++i) {
       QComboBox *box = answerBox(screen, i);
-      QVERIFY(box);
       QStringList items;
       for (int k = 0; k < box->count(); ++k) items << box->itemText(k);
       QCOMPARE(items, offered);
@@ -55,7 +54,6 @@ private slots:
   void aTypedAnswerDoesNotGrowTheList() {
     ui::ScreenFlow flow;
     QComboBox *box = answerBox(reach(flow), 3);
-    QVERIFY(box);
     box->setFocus();
     QTest::keyClicks(box->lineEdit(), QStringLiteral("maybe"));
     QTest::keyClick(box->lineEdit(), Qt::Key_Return);
@@ -81,7 +79,6 @@ private slots:
       QTest::keyClicks(answerBox(screen, 2)->lineEdit(), QStringLiteral("?"));
     }
     auto *exit = control<QPushButton>(screen, QStringLiteral("Command1"));
-    QVERIFY(exit);
     QCOMPARE(exit->text(), ui::qs(content::kExitButton));
     zelmora::test::click(exit);
     QVERIFY(flow.current());
@@ -95,7 +92,6 @@ private slots:
     QWidget *screen = reach(flow);
     for (int i = 0; i < 6; ++i) {
       auto *label = control<QLabel>(screen, kQuestionLabels.at(i));
-      QVERIFY(label);
       QCOMPARE(label->text(), QStringLiteral("%1)\t").arg(i + 1) + ui::qs(content::kQuestions[std::size_t(i)]));
       // The answer box stands on its question's row, left of (and in front of) the caption.
       QComboBox *box = answerBox(screen, i);

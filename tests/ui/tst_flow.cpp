@@ -19,15 +19,10 @@ class FlowTest final : public QObject {
   Q_OBJECT
 
 private:
-  /// The screen the flow shows now, failing when it is not `expected`.
-  static QWidget *shown(ui::ScreenFlow &flow, ui::Screen expected) {
-    QWidget *now = flow.current();
-    if (!now || now->objectName() != ui::screenName(expected)) {
-      qWarning("expected %s, shown %s", qPrintable(ui::screenName(expected)),
-               now ? qPrintable(now->objectName()) : "nothing");
-      return nullptr;
-    }
-    return now;
+  /// The name of the screen the flow shows now, for the test to compare; "nothing" when none.
+  static QString shown(const ui::ScreenFlow &flow) {
+    const QWidget *now = flow.current();
+    return now ? now->objectName() : QStringLiteral("nothing");
   }
 
   static int visibleScreens() {
@@ -43,15 +38,15 @@ private slots:
   void mouseWalkFromCreditsToTheEnd() {
     ui::ScreenFlow flow;
     flow.start();
-    QVERIFY(shown(flow, ui::Screen::Form10));
-    QTRY_VERIFY_WITH_TIMEOUT(flow.current() && flow.current()->objectName() == QStringLiteral("Form15"), 3000);
+    QCOMPARE(shown(flow), QStringLiteral("Form10"));
+    QTRY_COMPARE_WITH_TIMEOUT(shown(flow), QStringLiteral("Form15"), 3000);
     QCOMPARE(visibleScreens(), 1);
-    click(control<QAbstractButton>(shown(flow, ui::Screen::Form15), QStringLiteral("Command1")));
+    click(control<QAbstractButton>(flow.current(), QStringLiteral("Command1")));
 
     const ui::Screen tests[] = {ui::Screen::Form1, ui::Screen::Form2, ui::Screen::Form3, ui::Screen::Form4};
     for (const ui::Screen t : tests) {
-      QWidget *screen = shown(flow, t);
-      QVERIFY(screen);
+      QCOMPARE(shown(flow), ui::screenName(t));
+      QWidget *screen = flow.current();
       // Rows rated 3, 1 and 0 in turn.
       for (int row = 0; row < 10; ++row) {
         const QString box = row % 3 == 0 ? QStringLiteral("Check3(%1)") : row % 3 == 1 ? QStringLiteral("Check2(%1)")
@@ -63,20 +58,19 @@ private slots:
     }
 
     // Subjects: six of group A, four of group B; jobs: ten of group B.
-    QWidget *subjects = shown(flow, ui::Screen::Form5);
-    QVERIFY(subjects);
+    QCOMPARE(shown(flow), QStringLiteral("Form5"));
+    QWidget *subjects = flow.current();
     for (int i = 0; i < 6; ++i) click(control<QAbstractButton>(subjects, QStringLiteral("Check2(%1)").arg(i)));
     for (int i = 0; i < 4; ++i) click(control<QAbstractButton>(subjects, QStringLiteral("Check4(%1)").arg(i)));
     click(control<QAbstractButton>(subjects, QStringLiteral("Command2")));
-    QWidget *jobs = shown(flow, ui::Screen::Form6);
-    QVERIFY(jobs);
+    QCOMPARE(shown(flow), QStringLiteral("Form6"));
+    QWidget *jobs = flow.current();
     for (int i = 0; i < 10; ++i) click(control<QAbstractButton>(jobs, QStringLiteral("Check4(%1)").arg(i)));
     click(control<QAbstractButton>(jobs, QStringLiteral("Command2")));
 
-    QWidget *wishes = shown(flow, ui::Screen::Form8);
-    QVERIFY(wishes);
+    QCOMPARE(shown(flow), QStringLiteral("Form8"));
+    QWidget *wishes = flow.current();
     auto *entry = control<QLineEdit>(wishes, QStringLiteral("Text1"));
-    QVERIFY(entry);
     // keyClicks drops letters outside Latin-1: type the Arabic wish key by key.
     for (const QChar c : QString::fromUtf8("طبيب"))
       QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
@@ -85,18 +79,17 @@ private slots:
     click(control<QAbstractButton>(wishes, QStringLiteral("Command1")));
 
     // Each test gives 3+1+0+3+1+0+3+1+0+3 = 15; B also has 4 subjects and 10 jobs: code B.
-    QWidget *summary = shown(flow, ui::Screen::Form7);
-    QVERIFY(summary);
+    QCOMPARE(shown(flow), QStringLiteral("Form7"));
+    QWidget *summary = flow.current();
     QCOMPARE(control<QLabel>(summary, QStringLiteral("Mmax"))->text(), QStringLiteral("B"));
     QCOMPARE(control<QLabel>(summary, QStringLiteral("TD(1)"))->text(), QStringLiteral("29"));
     click(control<QAbstractButton>(summary, QStringLiteral("Command2")));
     QCOMPARE(control<QLabel>(summary, QStringLiteral("Label7(26)"))->text(), QString::fromUtf8(" تفصيل وخياطة "));
     click(control<QAbstractButton>(summary, QStringLiteral("Command3")));
 
-    QWidget *considerations = shown(flow, ui::Screen::Form9);
-    QVERIFY(considerations);
-    click(control<QAbstractButton>(considerations, QStringLiteral("Command1")));
-    QVERIFY(shown(flow, ui::Screen::Form16));
+    QCOMPARE(shown(flow), QStringLiteral("Form9"));
+    click(control<QAbstractButton>(flow.current(), QStringLiteral("Command1")));
+    QCOMPARE(shown(flow), QStringLiteral("Form16"));
     QVERIFY(!flow.hasEnded());
     QTRY_VERIFY_WITH_TIMEOUT(flow.hasEnded(), 3000);
     QCOMPARE(visibleScreens(), 0);
@@ -106,16 +99,16 @@ private slots:
     ui::ScreenFlow flow;
     flow.start();
     flow.jumpTo(ui::Screen::Form15);
-    QWidget *instructions = shown(flow, ui::Screen::Form15);
-    QVERIFY(instructions);
+    QCOMPARE(shown(flow), QStringLiteral("Form15"));
+    QWidget *instructions = flow.current();
     QApplication::setActiveWindow(instructions);
     QTRY_VERIFY(instructions->focusWidget());
     QTest::keyClick(instructions->focusWidget(), Qt::Key_Return);
 
     const ui::Screen tests[] = {ui::Screen::Form1, ui::Screen::Form2, ui::Screen::Form3, ui::Screen::Form4};
     for (const ui::Screen t : tests) {
-      QWidget *screen = shown(flow, t);
-      QVERIFY(screen);
+      QCOMPARE(shown(flow), ui::screenName(t));
+      QWidget *screen = flow.current();
       QApplication::setActiveWindow(screen);
       // Reading order: each row's boxes right to left ("0", "1", "3"), rows top to bottom.
       QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(screen, QStringLiteral("Check1(0)")));
@@ -129,8 +122,8 @@ private slots:
     }
 
     for (const ui::Screen sheet : {ui::Screen::Form5, ui::Screen::Form6}) {
-      QWidget *screen = shown(flow, sheet);
-      QVERIFY(screen);
+      QCOMPARE(shown(flow), ui::screenName(sheet));
+      QWidget *screen = flow.current();
       QApplication::setActiveWindow(screen);
       QTRY_VERIFY(QApplication::focusWidget());
       // Ten boxes in reading order, then on to the next button.
@@ -144,8 +137,8 @@ private slots:
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     }
 
-    QWidget *wishes = shown(flow, ui::Screen::Form8);
-    QVERIFY(wishes);
+    QCOMPARE(shown(flow), QStringLiteral("Form8"));
+    QWidget *wishes = flow.current();
     QApplication::setActiveWindow(wishes);
     QTRY_COMPARE(QApplication::focusWidget(), control<QWidget>(wishes, QStringLiteral("Text1")));
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("pilot"));
@@ -153,7 +146,7 @@ private slots:
     while (QApplication::focusWidget()->objectName() != QStringLiteral("Command1"))
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(shown(flow, ui::Screen::Form7));
+    QCOMPARE(shown(flow), QStringLiteral("Form7"));
     QCOMPARE(flow.record().wishes, std::vector<std::string>{"pilot"});
   }
 

@@ -28,8 +28,9 @@ class FramingTest final : public QObject {
   Q_OBJECT
 
 private:
-  static QTimer *timer1(QWidget *screen) {
-    return screen ? screen->findChild<QTimer *>(QStringLiteral("Timer1")) : nullptr;
+  /// The screen's timer; a screen without one fails the test loudly.
+  static QTimer *timer1(QWidget *screen, const std::source_location &where = std::source_location::current()) {
+    return control<QTimer>(screen, QStringLiteral("Timer1"), where);
   }
 
   /// Builds the screen the way the run reaches it.
@@ -56,7 +57,6 @@ private slots:
     QWidget *credits = flow.screen(ui::Screen::Form10);
     QVERIFY(credits && credits->isVisible());
     QTimer *timer = timer1(credits);
-    QVERIFY(timer);
     QCOMPARE(timer->interval(), 1200);
     QVERIFY(timer->isSingleShot());
     QVERIFY(timer->isActive());
@@ -93,7 +93,6 @@ private slots:
     QWidget *credits = flow.screen(ui::Screen::Form10);
     QVERIFY(credits);
     auto *contact = control<ui::Cell>(credits, QStringLiteral("Label2(1)"));
-    QVERIFY(contact);
     // The lowest point of the full stop's outline in "x.x", drawn on the line y = 0, as the
     // cell's font draws it and as the bare Arabic face of the same size would.
     const auto fullStopBottom = [](const QFont &font) {
@@ -143,7 +142,6 @@ private slots:
     ui::ScreenFlow flow;
     QWidget *instructions = reach(flow, ui::Screen::Form15);
     auto *start = control<QPushButton>(instructions, QStringLiteral("Command1"));
-    QVERIFY(start);
     QCOMPARE(start->text(), ui::qs(content::kStartButton));
     // The instructions wait, however long it takes.
     QTest::qWait(50);
@@ -179,7 +177,6 @@ private slots:
     QWidget *farewell = reach(flow, ui::Screen::Form16);
     QVERIFY(farewell && farewell->isVisible());
     QTimer *timer = timer1(farewell);
-    QVERIFY(timer);
     QCOMPARE(timer->interval(), 1400);
     QVERIFY(timer->isActive());
     QVERIFY(!flow.hasEnded());
@@ -219,7 +216,7 @@ private slots:
     QCOMPARE(flow.current(), nullptr);
     for (QWidget *w : QApplication::topLevelWidgets())
       QVERIFY2(!w->isVisible() || !w->objectName().startsWith(QStringLiteral("Form")), qPrintable(w->objectName()));
-    if (QTimer *timer = timer1(screen)) QVERIFY(!timer->isActive());
+    if (auto *timer = screen->findChild<QTimer *>(QStringLiteral("Timer1"))) QVERIFY(!timer->isActive());
   }
 
   void farewellPanelsAreFilledWhenBuilt() {
@@ -227,13 +224,12 @@ private slots:
     QWidget *farewell = reach(flow, ui::Screen::Form16);
     auto *front = control<ui::Shape>(farewell, QStringLiteral("Sh1"));
     auto *shadow = control<ui::Shape>(farewell, QStringLiteral("Sh2"));
-    QVERIFY(front && shadow);
     QCOMPARE(front->look().fill, QColor(192, 186, 160));
     QCOMPARE(shadow->look().fill, QColor(192, 186, 170));
     // The shadow lies 120 twips (8 px) left of and below the front panel, at the same size.
     QCOMPARE(shadow->geometry(), front->geometry().translated(-8, 8));
     auto *caption = control<QLabel>(farewell, QStringLiteral("Label1"));
-    QVERIFY(caption && caption->wordWrap());
+    QVERIFY(caption->wordWrap());
     QCOMPARE(caption->text().size(), 82);
   }
 

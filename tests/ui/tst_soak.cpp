@@ -1034,7 +1034,6 @@ private slots:
     flow.jumpTo(ui::Screen::Form8);
     auto *entry = control<QLineEdit>(flow.current(), QStringLiteral("Text1"));
     auto *list = control<QListWidget>(flow.current(), QStringLiteral("List1"));
-    QVERIFY(entry && list);
     QString paste(entry->maxLength() - 1, QLatin1Char('a'));
     paste += QString::fromUtf8("\U0001F600");
     entry->insert(paste);
@@ -1065,7 +1064,6 @@ private slots:
     flow.jumpTo(ui::Screen::Form8);
     auto *entry = control<QLineEdit>(flow.current(), QStringLiteral("Text1"));
     auto *list = control<QListWidget>(flow.current(), QStringLiteral("List1"));
-    QVERIFY(entry && list);
     entry->setText(wish);
     QTest::keyClick(entry, Qt::Key_Return);
     QCOMPARE(list->count(), 1);
@@ -1151,7 +1149,6 @@ private slots:
       window->close();
     } else if (how == Opener::AnswerList) {
       auto *answer = control<QComboBox>(window, QStringLiteral("Combo1(0)"));
-      QVERIFY(answer);
       QTest::keyClick(answer, Qt::Key_F4);
       QTRY_VERIFY(QApplication::activePopupWidget());
       window->close();
@@ -1169,7 +1166,6 @@ private slots:
       if (how == Opener::DeleteWish) {
         auto *entry = control<QLineEdit>(window, QStringLiteral("Text1"));
         list = control<QListWidget>(window, QStringLiteral("List1"));
-        QVERIFY(entry && list);
         for (const QChar c : QString::fromUtf8("طبيب"))
           QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
         QTest::keyClick(entry, Qt::Key_Return);

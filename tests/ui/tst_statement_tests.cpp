@@ -40,13 +40,14 @@ QWidget *openTest(ui::ScreenFlow &flow, Quadrant q) {
   return flow.screen(testScreen(q));
 }
 
-/// Presses a box as a keyboard user does: focus on it, then Space.
-void pressBySpace(QWidget *b) {
-  QVERIFY(b);
-  QVERIFY(QTest::qWaitForWindowActive(b->window()));
+/// Presses a box as a keyboard user does: focus on it, then Space. False when the box's window
+/// never became active or the box did not take the focus, so no key was pressed.
+bool pressBySpace(QWidget *b) {
+  if (!QTest::qWaitForWindowActive(b->window())) return false;
   b->setFocus(Qt::TabFocusReason);
-  QCOMPARE(QApplication::focusWidget(), b);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+  if (QApplication::focusWidget() != b) return false;
+  QTest::keyClick(b, Qt::Key_Space);
+  return true;
 }
 
 QColor rowColour(int row) { return row % 2 == 0 ? QColor(192, 186, 166) : QColor(152, 158, 134); }
@@ -104,7 +105,6 @@ private slots:
     for (int row = 0; row < StatementTest::kRows; ++row) {
       auto *number = control<ui::Cell>(screen, QStringLiteral("Label2(%1)").arg(row));
       auto *statement = control<ui::Cell>(screen, QStringLiteral("Label2(%1)").arg(row + 10));
-      QVERIFY(number && statement);
       QCOMPARE(number->text(), QString::number(row + 1));
       QCOMPARE(statement->text(), ui::qs(text.statements[static_cast<std::size_t>(row)]));
       // Test C prints its long second statement at 12 points beside the others' 14.25.
@@ -119,7 +119,6 @@ private slots:
       const std::string_view tips[] = {content::kBoxToolTip0, content::kBoxToolTip1, content::kBoxToolTip3};
       for (Rating r : kRatings) {
         ui::FaceButton *b = box(screen, row, r);
-        QVERIFY(b);
         QVERIFY(b->isCheckable());
         QVERIFY(!b->isChecked());
         QCOMPARE(b->text(), QString::number(ratingValue(r)));
@@ -184,7 +183,7 @@ private slots:
     QWidget *screen = openTest(flow, Quadrant::A);
     for (const Click &c : clicks) {
       if (bySpace)
-        pressBySpace(box(screen, c.row, c.box));
+        QVERIFY(pressBySpace(box(screen, c.row, c.box)));
       else
         click(box(screen, c.row, c.box));
       // After every click the box and the label agree with the test as it stands.
@@ -230,25 +229,24 @@ private slots:
       }
       return true;
     };
-    auto pressNextRefused = [&] {
+    // Presses next and answers the refusal (the box itself is checked in tst_messages); how many
+    // boxes opened.
+    auto pressNext = [&] {
       MessageAnswerer ok(QMessageBox::Ok);
       click(next);
-      QCOMPARE(ok.count(), 1);
-      QCOMPARE(ok.seen()->title, ui::qs(content::kRefusalTitle));
-      QCOMPARE(ok.seen()->text, ui::qs(content::kIncompleteMessage));
-      QCOMPARE(ok.seen()->icon, QMessageBox::Question);
-      QCOMPARE(ok.seen()->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-      QCOMPARE(flow.current(), screen);
+      return ok.count();
     };
 
     if (!open.isEmpty()) {
-      pressNextRefused();
+      QCOMPARE(pressNext(), 1);
+      QCOMPARE(flow.current(), screen);
       QVERIFY(marksAre(open));
       // Answer the first open row: the next press still refuses, and the answered row keeps its mark.
       answerRow(screen, open.first());
       QVERIFY(marksAre(open));
       if (open.size() > 1) {
-        pressNextRefused();
+        QCOMPARE(pressNext(), 1);
+        QCOMPARE(flow.current(), screen);
         QVERIFY(marksAre(open));
       }
       for (int row : open.mid(1)) answerRow(screen, row);
@@ -296,12 +294,6 @@ private slots:
       MessageAnswerer no(QMessageBox::No);
       click(back);
       QCOMPARE(no.count(), 1);
-      QCOMPARE(no.seen()->title, ui::qs(content::kProgramTitle));
-      QCOMPARE(no.seen()->text, ui::qs(content::kGoBackQuestion));
-      QCOMPARE(no.seen()->icon, QMessageBox::Question);
-      QCOMPARE(no.seen()->buttons, QMessageBox::Yes | QMessageBox::No);
-      QCOMPARE(no.seen()->defaultButton, QMessageBox::Yes);
-      QCOMPARE(no.seen()->direction, Qt::RightToLeft);
     }
     QCOMPARE(flow.current(), screen);
     QCOMPARE(ticks(screen), QStringLiteral("--3--0----"));

@@ -36,10 +36,13 @@ struct Answers {
 };
 using AllAnswers = std::array<Answers, 4>;
 
+// A table row the helpers below cannot answer is a fault of the test: it stops loudly.
+
 void pick(ChoiceSheet &sheet, Quadrant q, int count) {
   for (int i = 0; i < count; ++i) {
     sheet.setItem(q, i, true);
-    QCOMPARE(toggleItem(sheet, q, i), ToggleResult::Accepted);
+    if (toggleItem(sheet, q, i) != ToggleResult::Accepted)
+      test::stop(QStringLiteral("pick %1 of group %2 refused").arg(i).arg(QLatin1Char(quadrantLetter(q))));
   }
 }
 
@@ -47,14 +50,15 @@ void pick(ChoiceSheet &sheet, Quadrant q, int count) {
 void answer(AssessmentRecord &record, const AllAnswers &answers) {
   for (std::size_t q = 0; q < 4; ++q) {
     const int threes = answers[q].first / 3, ones = answers[q].first % 3;
-    QVERIFY2(threes + ones <= StatementTest::kRows, "a statement total ten rows cannot give");
+    if (threes + ones > StatementTest::kRows)
+      test::stop(QStringLiteral("ten rows cannot give a statement total of %1").arg(answers[q].first));
     for (int row = 0; row < StatementTest::kRows; ++row)
       clickBox(record.tests[q], row, row < threes ? Rating::Three : row < threes + ones ? Rating::One : Rating::Zero);
     pick(record.subjects, kQuadrants[q], answers[q].subjects);
     pick(record.jobs, kQuadrants[q], answers[q].jobs);
   }
-  QVERIFY(canProceed(record.subjects));
-  QVERIFY(canProceed(record.jobs));
+  if (!canProceed(record.subjects) || !canProceed(record.jobs))
+    test::stop(QStringLiteral("the answers do not pick ten subjects and ten jobs"));
 }
 
 // Totals 42, 16, 8, 5.
@@ -103,22 +107,20 @@ private slots:
 
   void tableShowsTheSnapshotOnce() {
     SummaryRun run(kCodeA);
-    const std::array<std::array<const char *, 4>, 4> expected{{
-        {"30", "12", "6", "3"},
-        {"6", "2", "1", "1"},
-        {"6", "2", "1", "1"},
-        {"42", "16", "8", "5"},
-    }};
-    auto check = [&] {
-      for (int q = 0; q < 4; ++q) {
-        const QChar letter(u'A' + q);
-        for (int t = 0; t < 3; ++t)
-          QCOMPARE(run.text(QStringLiteral("%1%2").arg(letter).arg(t + 1)), QString::fromLatin1(expected[t][q]));
-        QCOMPARE(run.text(QStringLiteral("TD(%1)").arg(q)), QString::fromLatin1(expected[3][q]));
-      }
-      QCOMPARE(run.text(QStringLiteral("Mmax")), QStringLiteral("A"));
+    // Row by row: the three tests' cells A to D, the totals, then the top code.
+    const QStringList expected{QStringLiteral("30"), QStringLiteral("12"), QStringLiteral("6"), QStringLiteral("3"),
+                               QStringLiteral("6"),  QStringLiteral("2"),  QStringLiteral("1"), QStringLiteral("1"),
+                               QStringLiteral("6"),  QStringLiteral("2"),  QStringLiteral("1"), QStringLiteral("1"),
+                               QStringLiteral("42"), QStringLiteral("16"), QStringLiteral("8"), QStringLiteral("5"),
+                               QStringLiteral("A")};
+    const auto table = [&] {
+      QStringList shown;
+      for (int t = 0; t < 3; ++t)
+        for (int q = 0; q < 4; ++q) shown << run.text(QStringLiteral("%1%2").arg(QChar(u'A' + q)).arg(t + 1));
+      for (int q = 0; q < 4; ++q) shown << run.text(QStringLiteral("TD(%1)").arg(q));
+      return shown << run.text(QStringLiteral("Mmax"));
     };
-    check();
+    QCOMPARE(table(), expected);
 
     // Back to the wishes screen, lower test A and move the picks to B: the summary keeps the
     // first snapshot, and the result still follows code A.
@@ -137,7 +139,7 @@ private slots:
     run.flow.jumpTo(Screen::Form8);
     run.flow.jumpTo(Screen::Form7);
     QCOMPARE(run.flow.current(), run.summary);
-    check();
+    QCOMPARE(table(), expected);
     run.pressResult();
     QCOMPARE(run.gridText(24), u(" هندسة معمارية "));
   }
@@ -296,30 +298,13 @@ private slots:
     QVERIFY(run.get(QStringLiteral("Label1(3)"))->isVisible());
   }
 
-  void movesOnAndBack() {
-    {
-      SummaryRun run(kCodeA);
-      {
-        test::MessageAnswerer no(QMessageBox::No);
-        test::click(run.get(QStringLiteral("Command4")));
-        QVERIFY(no.seen());
-        QCOMPARE(no.seen()->text, u("هل فعلاَ تريد الرجوع للأختبار السابق"));
-        QCOMPARE(no.seen()->title, QStringLiteral("Zelmora"));
-        QCOMPARE(no.seen()->defaultButton, QMessageBox::Yes);
-        QCOMPARE(run.flow.current(), run.summary);
-      }
-      test::MessageAnswerer yes(QMessageBox::Yes);
-      test::click(run.get(QStringLiteral("Command4")));
-      QVERIFY(yes.seen());
-      QCOMPARE(run.flow.current(), run.flow.screen(Screen::Form8));
-    }
-    {
-      // Straight on to the considerations, no result ever asked for.
-      SummaryRun run(kCodeA);
-      test::click(run.get(QStringLiteral("Command3")));
-      QCOMPARE(run.flow.current(), run.flow.screen(Screen::Form9));
-      QVERIFY(!run.summary->isVisible());
-    }
+  // The back button, Command4, is checked with every back button in tst_messages.
+  void movesOnToTheConsiderations() {
+    // Straight on, no result ever asked for.
+    SummaryRun run(kCodeA);
+    test::click(run.get(QStringLiteral("Command3")));
+    QCOMPARE(run.flow.current(), run.flow.screen(Screen::Form9));
+    QVERIFY(!run.summary->isVisible());
   }
 
   void fifthRowHasRoomOfItsOwn() {

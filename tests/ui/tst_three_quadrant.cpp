@@ -158,25 +158,30 @@ private slots:
                  qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
       }
 
-    // Rows read right to left in the six columns 1560 twips apart.
-    auto checkRow = [&](int first, int step) {
-      for (int place = 0; place < 6; ++place) {
-        const QRect c = cells[static_cast<std::size_t>(first + step * place)];
-        QCOMPARE(c.x(), ui::twips(lefts[6] - place * 1560));
-        QCOMPARE(c.y(), cells[static_cast<std::size_t>(first)].y());
-      }
+    // Rows read right to left in the six columns 1560 twips apart: the top-left corners of a
+    // row's six cells in reading order, and where they belong on the row of its first cell.
+    const auto rowCorners = [&](int first, int step) {
+      QList<QPoint> corners;
+      for (int place = 0; place < 6; ++place) corners << cells[static_cast<std::size_t>(first + step * place)].topLeft();
+      return corners;
     };
-    checkRow(0, 1);
+    const auto columnsOn = [&](int first) {
+      QList<QPoint> corners;
+      for (int place = 0; place < 6; ++place)
+        corners << QPoint(ui::twips(lefts[6] - place * 1560), cells[static_cast<std::size_t>(first)].y());
+      return corners;
+    };
+    QCOMPARE(rowCorners(0, 1), columnsOn(0));
     // Each further row stands right below the row it belongs with.
     const int row4 = abcOrAcd ? 23 : 29, further4 = abcOrAcd ? 29 : 23;
     const int row8 = abcOrAcd ? 36 : 30, further8 = abcOrAcd ? 30 : 36;
     const int row9 = abcOrAcd ? 66 : 60, further9 = abcOrAcd ? 60 : 66;
-    checkRow(row4, -1);
-    checkRow(further4, -1);
-    checkRow(row8, 1);
-    checkRow(further8, 1);
-    checkRow(row9, 1);
-    checkRow(further9, 1);
+    QCOMPARE(rowCorners(row4, -1), columnsOn(row4));
+    QCOMPARE(rowCorners(further4, -1), columnsOn(further4));
+    QCOMPARE(rowCorners(row8, 1), columnsOn(row8));
+    QCOMPARE(rowCorners(further8, 1), columnsOn(further8));
+    QCOMPARE(rowCorners(row9, 1), columnsOn(row9));
+    QCOMPARE(rowCorners(further9, 1), columnsOn(further9));
     for (auto [fixed, further] : {std::pair{row4, further4}, {row8, further8}, {row9, further9}})
       QCOMPARE(cells[static_cast<std::size_t>(further)].top(), cells[static_cast<std::size_t>(fixed)].bottom());
     QCOMPARE(cells[0].y(), ui::twips(lefts[7]));

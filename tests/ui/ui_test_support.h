@@ -18,6 +18,7 @@
 
 #include <functional>
 #include <optional>
+#include <source_location>
 
 namespace zelmora::test {
 
@@ -29,6 +30,8 @@ struct SeenMessage {
   QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
   QMessageBox::StandardButtons buttons;
   Qt::LayoutDirection direction = Qt::LeftToRight;
+  QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
+  Qt::Alignment textAlignment;
 };
 
 /// Answers the next modal message box with `answer` as soon as it is open, and records it.
@@ -55,6 +58,8 @@ private:
     s.buttons = box->standardButtons();
     if (auto *d = box->defaultButton()) s.defaultButton = box->standardButton(d);
     s.direction = box->layoutDirection();
+    if (auto *e = box->escapeButton()) s.escapeButton = box->standardButton(e);
+    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) s.textAlignment = label->alignment();
     m_seen = s;
     ++m_count;
     if (QAbstractButton *b = box->button(m_answer))
@@ -69,16 +74,34 @@ private:
   int m_count = 0;
 };
 
-/// A control of a screen by its objectName, e.g. "Check3(4)"; fails the test when missing.
-template <typename T = QWidget> T *control(QWidget *screen, const QString &name) {
-  T *w = screen ? screen->findChild<T *>(name) : nullptr;
-  if (!w) qWarning("control %s not found", qPrintable(name));
-  return w;
+/// Fails the test at the line that called the helper, then stops the test program: what is
+/// missing is something the test must use, and going on would only dereference a null pointer.
+/// Qt Test 6.4 cannot end just the current test function from a helper (an exception thrown
+/// out of one is reported, then ends the program anyway), so the stop is a fatal message,
+/// which Qt Test reports as a failure and which no event loop or catch in between can swallow.
+[[noreturn]] inline void stop(const QString &what,
+                              const std::source_location &where = std::source_location::current()) {
+  QTest::qFail(qPrintable(what), where.file_name(), static_cast<int>(where.line()));
+  qFatal("stopped: %s", qPrintable(what));
 }
 
-/// Clicks a button through the mouse, as the student does.
-inline void click(QWidget *w) {
-  QVERIFY2(w, "no widget to click");
+/// A control of a screen by its objectName, e.g. "Check3(4)". A missing control, or one of
+/// another type, fails the test loudly, naming the control and the screen: it never returns null.
+template <typename T = QWidget>
+T *control(QWidget *screen, const QString &name, const std::source_location &where = std::source_location::current()) {
+  if (!screen) stop(QStringLiteral("no screen to find control %1 on").arg(name), where);
+  if (T *w = screen->findChild<T *>(name)) return w;
+  const QObject *other = screen->findChild<QObject *>(name);
+  stop(other ? QStringLiteral("control %1 on %2 is a %3, not a %4")
+                   .arg(name, screen->objectName(), QLatin1String(other->metaObject()->className()),
+                        QLatin1String(T::staticMetaObject.className()))
+             : QStringLiteral("control %1 not found on %2").arg(name, screen->objectName()),
+       where);
+}
+
+/// Clicks a button through the mouse, as the student does; no widget fails the test loudly.
+inline void click(QWidget *w, const std::source_location &where = std::source_location::current()) {
+  if (!w) stop(QStringLiteral("no widget to click"), where);
   QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
