@@ -209,7 +209,7 @@ private slots:
       QCOMPARE(flow.current(), from);
       QVERIFY(from->isVisible());
     } else if (move.to) {
-      QVERIFY(shown(flow, *move.to));
+      QCOMPARE(shown(flow), ui::screenName(*move.to));
       QVERIFY(!from->isVisible());
       QCOMPARE(visibleScreens(), 1);
     } else {
@@ -250,13 +250,13 @@ private slots:
     ui::ScreenWindow *first = flow.current();
     flow.jumpTo(ui::Screen::Form2);
     emit first->forwardRequested();
-    QVERIFY(shown(flow, ui::Screen::Form2));
+    QCOMPARE(shown(flow), QStringLiteral("Form2"));
     test::MessageAnswerer answerer(QMessageBox::Yes);
     emit first->backRequested();
     QCOMPARE(answerer.count(), 0);
     emit flow.current()->resultRequested(ThreeQuadrantScreen::Abc);
     emit flow.current()->endRequested();
-    QVERIFY(shown(flow, ui::Screen::Form2));
+    QCOMPARE(shown(flow), QStringLiteral("Form2"));
     QVERIFY(!flow.hasEnded());
   }
 };
