@@ -9,10 +9,12 @@
 #include "ui/summary_screen.h"
 #include "ui/three_quadrant_screen.h"
 #include "ui/wishes_screen.h"
+#include "ui/zoom.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -65,7 +67,10 @@ std::span<const Move> transitionTable() { return kMoves; }
 
 QString screenName(Screen screen) { return QStringLiteral("Form%1").arg(static_cast<int>(screen) + 1); }
 
-ScreenFlow::ScreenFlow() = default;
+ScreenFlow::ScreenFlow() {
+  // Zoom keys work wherever the focus is on a screen.
+  if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(this);
+}
 
 ScreenFlow::~ScreenFlow() = default;
 
@@ -111,10 +116,72 @@ ScreenWindow &ScreenFlow::build(Screen which) {
   connect(made, &ScreenWindow::closed, this, &ScreenFlow::endProgram);
   connect(this, &ScreenFlow::ended, made, &ScreenWindow::programEnded);
   // Centred once, at the first showing; later showings keep wherever the student moved it.
-  if (const QScreen *display = QGuiApplication::primaryScreen())
-    held->move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, held->size(), display->availableGeometry())
-                   .topLeft());
+  fit(*made, true);
   return *held;
+}
+
+QRect ScreenFlow::workArea(const ScreenWindow &window) const {
+  if (m_workArea) return *m_workArea;
+  // The screen where the window appears: where the screen shown now is, else the first.
+  const ScreenWindow *shown = current();
+  const QScreen *display = shown ? shown->screen() : window.screen();
+  if (!display) display = QGuiApplication::primaryScreen();
+  return display ? display->availableGeometry() : QRect();
+}
+
+void ScreenFlow::fit(ScreenWindow &window, bool firstShowing) {
+  const QRect area = workArea(window);
+  if (area.isEmpty()) return;
+  window.setZoom(fittingZoom(window.layoutSize(), m_frame, area.size(), m_zoom));
+  const QSize frameSize = window.size().grownBy(m_frame);
+  QRect frame(window.pos(), frameSize);
+  if (firstShowing)
+    frame = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize, area);
+  else if (!area.contains(frame))
+    frame.moveCenter(window.frameGeometry().center());
+  // Inside the work area, with the title bar first when nothing else can be kept.
+  frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
+  frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
+  window.move(frame.topLeft());
+}
+
+void ScreenFlow::setWorkArea(const QRect &area) {
+  m_workArea = area;
+  for (auto &s : m_screens)
+    if (s) fit(*s, false);
+}
+
+void ScreenFlow::stepZoom(int direction) {
+  ScreenWindow *shown = current();
+  if (m_ended || !shown) return;
+  const double wanted = direction == 0 ? 1.0 : nextZoomStep(m_zoom, direction);
+  // Never beyond what the screen shown can be drawn at: a step that would not fit stops there.
+  const QRect area = workArea(*shown);
+  m_zoom = area.isEmpty() ? wanted : std::max(std::min(wanted, 1.0), fittingZoom(shown->layoutSize(), m_frame, area.size(), wanted));
+  for (auto &s : m_screens)
+    if (s) fit(*s, false);
+}
+
+bool ScreenFlow::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  auto *key = static_cast<QKeyEvent *>(event);
+  if (!key->modifiers().testFlag(Qt::ControlModifier)) return false;
+  auto *widget = qobject_cast<QWidget *>(watched);
+  const ScreenWindow *shown = current();
+  if (!widget || !shown || widget->window() != shown) return false;
+  int direction;
+  switch (key->key()) {
+  // However the keyboard makes the plus: with Shift, as Ctrl+=, or on the keypad.
+  case Qt::Key_Plus:
+  case Qt::Key_Equal: direction = 1; break;
+  case Qt::Key_Minus:
+  case Qt::Key_Underscore: direction = -1; break;
+  case Qt::Key_0:
+  case Qt::Key_ParenRight: direction = 0; break;
+  default: return false;
+  }
+  stepZoom(direction);
+  return true;
 }
 
 void ScreenFlow::request(Screen from, Intent intent, std::optional<ThreeQuadrantScreen> code) {
@@ -141,10 +208,17 @@ void ScreenFlow::jumpTo(Screen to) {
 }
 
 void ScreenFlow::show(Screen to) {
-  if (ScreenWindow *leaving = current(); leaving && m_current != to) leaving->hideAndRelease();
+  if (ScreenWindow *leaving = current(); leaving && m_current != to) {
+    // The window system has framed the screen shown so far by now: later screens fit with that frame.
+    const QRect frame = leaving->frameGeometry(), client = leaving->geometry();
+    m_frame = {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+               frame.bottom() - client.bottom()};
+    leaving->hideAndRelease();
+  }
   ScreenWindow &next = build(to);
   if (m_ended) return; // a screen may end the program while it is built
   m_current = to;
+  fit(next, false);
   next.show();
   next.activateWindow();
   next.shownByFlow();

@@ -5,7 +5,9 @@
 #include "core/result.h"
 #include "ui/screen.h"
 
+#include <QMargins>
 #include <QObject>
+#include <QRect>
 
 #include <array>
 #include <memory>
@@ -62,6 +64,16 @@ public:
   /// `ended` is emitted (the program leaves its event loop on it).
   void endProgram();
 
+  /// The zoom the student chose for the run (1 to 2); each screen is drawn at it, or at the
+  /// largest zoom below it at which its window fits the work area.
+  double zoom() const { return m_zoom; }
+  /// One zoom step up (+1), down (-1), or back to 100 % (0), as Ctrl+Plus, Ctrl+Minus and
+  /// Ctrl+0 do on every screen.
+  void stepZoom(int direction);
+  /// The desktop's free area to fit windows in, in place of the screen's own: for tests that
+  /// stand in for a taskbar.
+  void setWorkArea(const QRect &area);
+
   bool hasEnded() const { return m_ended; }
   /// The screen shown now, or nullptr before the start and after the end.
   ScreenWindow *current() const;
@@ -69,6 +81,9 @@ public:
   ScreenWindow *screen(Screen which) const;
 
   AssessmentRecord &record() { return m_record; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 signals:
   void screenShown(zelmora::ui::Screen screen);
@@ -78,11 +93,20 @@ private:
   ScreenWindow &build(Screen which);
   std::unique_ptr<ScreenWindow> make(Screen which);
   void show(Screen to);
+  QRect workArea(const ScreenWindow &window) const;
+  /// Draws `window` at the run's zoom, or smaller where it would not fit, and keeps its frame in
+  /// the work area: centred at its first showing, or about its own centre when it grew.
+  void fit(ScreenWindow &window, bool firstShowing);
 
   AssessmentRecord m_record;
   std::array<std::unique_ptr<ScreenWindow>, 16> m_screens;
   std::optional<Screen> m_current;
   bool m_ended = false;
+  double m_zoom = 1;
+  std::optional<QRect> m_workArea;
+  /// The window system's frame around a screen: a usual title bar and border until a shown window
+  /// tells the real one.
+  QMargins m_frame{4, 30, 4, 4};
 };
 
 } // namespace zelmora::ui

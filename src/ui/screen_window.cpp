@@ -2,8 +2,11 @@
 
 #include "content/screen_texts.h"
 #include "ui/look.h"
+#include "ui/zoom.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QGroupBox>
 
 namespace zelmora::ui {
 
@@ -23,6 +26,53 @@ ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
 }
 
 ScreenWindow::~ScreenWindow() = default;
+
+QSize ScreenWindow::layoutSize() const { return m_placed.empty() ? minimumSize() : m_layoutSize; }
+
+void ScreenWindow::takePlaces() {
+  m_layoutSize = minimumSize();
+  // The controls the screen placed: its own children, and the boxes inside its group frames.
+  // Anything else (a list's scroll bars, a combo box's popup, an open message box) is laid out by
+  // its owner.
+  std::vector<QWidget *> pending;
+  for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) pending.push_back(child);
+  while (!pending.empty()) {
+    QWidget *w = pending.back();
+    pending.pop_back();
+    if (w->isWindow()) continue;
+    m_placed.push_back({w, w->geometry(), w->font(), w->testAttribute(Qt::WA_SetFont), w->contentsMargins()});
+    if (qobject_cast<QGroupBox *>(w))
+      for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) pending.push_back(child);
+  }
+}
+
+void ScreenWindow::setZoom(double zoom) {
+  if (zoom == m_zoom) return;
+  if (m_placed.empty()) takePlaces();
+  m_zoom = zoom;
+  setFixedSize(zoomed(m_layoutSize, zoom));
+  // Controls in the window's own font (the standard buttons, the sheets' boxes) take it zoomed.
+  if (zoom == 1) {
+    setFont(QFont());
+  } else {
+    QFont own = QApplication::font();
+    own.setPointSizeF(own.pointSizeF() * zoom);
+    setFont(own);
+  }
+  for (const Placed &p : m_placed) {
+    if (!p.widget) continue;
+    p.widget->setGeometry(zoomed(p.geometry, zoom));
+    if (p.ownFont) {
+      QFont f = p.font;
+      f.setPointSizeF(p.font.pointSizeF() * zoom);
+      p.widget->setFont(f);
+    }
+    p.widget->setContentsMargins(zoomed(p.margins.left(), zoom), zoomed(p.margins.top(), zoom),
+                                 zoomed(p.margins.right(), zoom), zoomed(p.margins.bottom(), zoom));
+  }
+  for (const Placed &p : m_placed)
+    if (auto *aware = dynamic_cast<ZoomAware *>(p.widget.data())) aware->zoomChanged(zoom);
+}
 
 void ScreenWindow::hideAndRelease() {
   hide();

@@ -4,7 +4,13 @@
 #include "core/result.h"
 #include "ui/screen.h"
 
+#include <QFont>
+#include <QMargins>
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
+
+#include <vector>
 
 namespace zelmora::ui {
 
@@ -23,6 +29,13 @@ public:
   virtual void shownByFlow() {}
   /// Runs once when the program ends: a screen stops whatever would still happen by itself.
   virtual void programEnded() {}
+
+  /// Draws the screen at `zoom` (1 is the layout as stated): every control keeps its place and
+  /// point size at zoom 1, and its pixels come from them. Every answer and state stays.
+  void setZoom(double zoom);
+  double zoom() const { return m_zoom; }
+  /// The window's size at zoom 1.
+  QSize layoutSize() const;
 
   /// Hides the screen and gives back its window-system surface and pixel buffer; every control
   /// and answer stays, and the next show makes a new surface.
@@ -44,7 +57,20 @@ protected:
   void closeEvent(QCloseEvent *event) override;
 
 private:
+  /// A control as the screen placed it, at zoom 1.
+  struct Placed {
+    QPointer<QWidget> widget;
+    QRect geometry;
+    QFont font;
+    bool ownFont;
+    QMargins margins;
+  };
+  void takePlaces();
+
   Screen m_which;
+  double m_zoom = 1;
+  QSize m_layoutSize;
+  std::vector<Placed> m_placed;
 };
 
 } // namespace zelmora::ui

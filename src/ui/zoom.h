@@ -1,0 +1,36 @@
+#pragma once
+// Zoom: every screen is laid out at zoom 1 in twips and drawn larger or smaller as a whole.
+
+#include <QMargins>
+#include <QRect>
+#include <QSize>
+
+#include <array>
+
+namespace zelmora::ui {
+
+/// The zooms a student can choose with Ctrl+Plus and Ctrl+Minus: 100 % to 200 %.
+inline constexpr std::array<double, 5> kZoomSteps{1.0, 1.25, 1.5, 1.75, 2.0};
+
+/// The next step up or down from `zoom` (`direction` +1 or -1), staying within the steps.
+double nextZoomStep(double zoom, int direction);
+
+/// The largest zoom, not above `wanted`, at which a window of `base` size (at zoom 1) with its
+/// frame fits `area`. Below 1 when even zoom 1 does not fit.
+double fittingZoom(QSize base, QMargins frame, QSize area, double wanted);
+
+/// `rect` at `zoom`, its edges rounded each on its own, so that neighbouring controls stay
+/// neighbours and a control's far edge lands where a neighbour's near edge does.
+QRect zoomed(const QRect &rect, double zoom);
+QSize zoomed(QSize size, double zoom);
+int zoomed(int length, double zoom);
+
+/// A widget that draws something of its own at the window's zoom (a pen, a fitted text).
+class ZoomAware {
+public:
+  virtual ~ZoomAware() = default;
+  /// Called after the window has given the widget its zoomed geometry and font.
+  virtual void zoomChanged(double zoom) = 0;
+};
+
+} // namespace zelmora::ui
