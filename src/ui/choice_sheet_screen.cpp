@@ -1,6 +1,7 @@
 #include "ui/choice_sheet_screen.h"
 
 #include "content/catalogues.h"
+#include "content/screen_texts.h"
 #include "content/statements.h"
 #include "core/choice_sheet.h"
 #include "ui/look.h"
@@ -117,8 +118,7 @@ const SheetPlace &placeOf(SheetKind kind) {
   return kind == SheetKind::Subjects ? subjects : jobs;
 }
 
-// Our own words for what a screen reader says about the sheet.
-QString counterPhrase(Quadrant group) { return QString::fromUtf8("عدد اختيارات ") + spokenGroup(group); }
+QString counterPhrase(Quadrant group) { return qs(content::kSpokenPicksOf) + spokenGroup(group); }
 QString withValue(const QString &what, const QString &value) {
   return value.isEmpty() ? what : what + QStringLiteral(": ") + value;
 }

@@ -10,9 +10,9 @@
 namespace zelmora::ui {
 
 namespace {
-// Spoken words that are ours: an answer box names the question it answers.
+// An answer box names the question it answers.
 QString answerBoxName(int number, std::string_view question) {
-  return QString::fromUtf8("جواب السؤال %1: ").arg(number) + qs(question);
+  return qs(content::kSpokenAnswerOf).arg(number) + qs(question);
 }
 
 // The prayer, of many lines, starts at the top of its label.

@@ -11,8 +11,7 @@
 namespace zelmora::ui {
 
 namespace {
-// Spoken words that are ours: what the start button leads to.
-const QString kStartDescription = QString::fromUtf8("يفتح الاختبار الأول");
+const QString kStartDescription = qs(content::kSpokenStartLeadsTo);
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
 // Texts of several lines start at the top of their label.

@@ -1,5 +1,6 @@
 #include "ui/statement_test_screen.h"
 
+#include "content/screen_texts.h"
 #include "content/statements.h"
 #include "ui/look.h"
 #include "ui/messages.h"
@@ -76,9 +77,6 @@ QString spoken(std::string_view caption) {
   text.remove(QLatin1Char('>'));
   return text.trimmed();
 }
-
-// Our own words for the screen reader: "total of" before the test's title.
-constexpr std::string_view kTotalOf = "مجموع";
 
 } // namespace
 
@@ -226,7 +224,7 @@ void StatementTestScreen::showTotal() {
   const int total = statementTotal(t);
   m_total->setText(t.everClicked() ? QString::number(total) : qs(content::kTotalCaption));
   centreInk(*m_total);
-  m_total->setAccessibleName(qs(kTotalOf) + QLatin1Char(' ') +
+  m_total->setAccessibleName(qs(content::kSpokenTotalOf) + QLatin1Char(' ') +
                              qs(content::kStatementTests[quadrantIndex(m_quadrant)].title) +
                              QStringLiteral(": ") + QString::number(total));
 }

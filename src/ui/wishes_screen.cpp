@@ -14,12 +14,6 @@
 namespace zelmora::ui {
 
 namespace {
-// Spoken words that are ours: what the entry box and the list are for.
-const QString kEntryName = QString::fromUtf8("مربع كتابة الرغبة");
-const QString kListName = QString::fromUtf8("قائمة الرغبات");
-const QString kListHint = QString::fromUtf8("للحذف: انقر الرغبة مرتين أو اخترها واضغط Delete");
-
-
 bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 QString wishText(const std::string &wish) { return QString::fromStdString(wish); }
@@ -48,7 +42,7 @@ WishesScreen::WishesScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form8)
   m_text1->setFont(arabicFont(21.75));
   m_text1->setLayoutDirection(Qt::RightToLeft);
   m_text1->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-  m_text1->setAccessibleName(kEntryName);
+  m_text1->setAccessibleName(qs(content::kSpokenWishEntry));
   m_text1->setAccessibleDescription(qs(content::kWishesHeadings[4]));
   m_text1->installEventFilter(this);
 
@@ -62,8 +56,8 @@ WishesScreen::WishesScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form8)
   m_list1->setUniformItemSizes(true);
   m_list1->setWordWrap(false);
   m_list1->setTextElideMode(Qt::ElideNone);
-  m_list1->setAccessibleName(kListName);
-  m_list1->setAccessibleDescription(kListHint);
+  m_list1->setAccessibleName(qs(content::kSpokenWishList));
+  m_list1->setAccessibleDescription(qs(content::kSpokenWishListHint));
   m_list1->installEventFilter(this);
   connect(m_list1, &QListWidget::itemDoubleClicked, this, &WishesScreen::list1DblClick);
 
