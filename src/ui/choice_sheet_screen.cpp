@@ -10,9 +10,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
 #include <optional>
 
@@ -26,9 +24,6 @@ constexpr int kBoxWidth = 855;
 constexpr int kBoxHeight = 615;
 constexpr int kFrameWidth = 4455;
 constexpr int kBandHeight = 615;
-
-const QColor kFrameBackground{0, 64, 64};
-const QColor kFrameCaption{192, 255, 192};
 
 /// One group's frame and the item in each cell, row by row, each row from its rightmost cell.
 struct GroupPlace {
@@ -141,21 +136,21 @@ public:
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
-    p.fillRect(rect(), kFrameBackground);
+    p.fillRect(rect(), colour::kGroupFrame);
 
     // The border runs through the middle of the caption line; the caption sits on a gap in it.
     const QFontMetrics metrics(m_captionFont);
     const int lineY = metrics.height() / 2;
     const QRect border = rect().adjusted(0, lineY, -1, -1);
-    p.setPen(QColor(128, 128, 128));
+    p.setPen(colour::kShadow);
     p.drawRect(border.adjusted(0, 0, -1, -1));
-    p.setPen(QColor(255, 255, 255));
+    p.setPen(colour::kWhite);
     p.drawRect(border.adjusted(1, 1, 0, 0));
 
     const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-    p.fillRect(caption, kFrameBackground);
+    p.fillRect(caption, colour::kGroupFrame);
     p.setFont(m_captionFont);
-    p.setPen(kFrameCaption);
+    p.setPen(colour::kGroupCaption);
     p.drawText(caption, Qt::AlignCenter, title());
   }
 
@@ -172,7 +167,7 @@ ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
 
   // Back to front: band, heading, frames with their boxes, the window row of D, counters, buttons.
   new Shape(this, QStringLiteral("Sh1"), twipsRect(-120, place.bandY, 11295, kBandHeight),
-            {Shape::Kind::Rectangle, QGuiApplication::palette().color(QPalette::WindowText), 1, colour::kWhite});
+            {Shape::Kind::Rectangle, colour::windowText(), 1, colour::kWhite});
   const QRect headingRect = twipsRect(place.heading[0], place.heading[1], place.heading[2], place.heading[3]);
   const QString headingText = qs(catalogue.heading);
   auto *heading = new Cell(this, QStringLiteral("Label2"), headingText, headingRect,
@@ -216,8 +211,8 @@ ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
     if (box->parentWidget() == this) box->raise();
 
   // The counter row: A at the left, the total at the right.
-  const Cell::Look captionLook{arabicFont(11.25), QGuiApplication::palette().color(QPalette::ButtonText),
-                               QGuiApplication::palette().color(QPalette::Button), Qt::AlignCenter, false, false};
+  const Cell::Look captionLook{arabicFont(11.25), colour::buttonText(),
+                               colour::buttonFace(), Qt::AlignCenter, false, false};
   const Cell::Look counterLook{arabicFont(15.75), QColor(0, 0, 0), colour::kFace, Qt::AlignCenter, false, false};
   constexpr std::array<int, 5> kCounterX{120, 1920, 3720, 5520, 7320};
   const std::array<QString, 5> counterNames{QStringLiteral("Aa"), QStringLiteral("Bb"), QStringLiteral("Cc"),

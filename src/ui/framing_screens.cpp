@@ -17,9 +17,6 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignV
 // Texts of several lines start at the top of their label.
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
-const QColor kRed{255, 0, 0};
-const QColor kPurple{128, 0, 128};
-
 Cell *label(QWidget *parent, const QString &name, std::string_view text, const QRect &place, const Cell::Look &look) {
   return new Cell(parent, name, qs(text), place, look);
 }
@@ -49,8 +46,8 @@ CreditsScreen::CreditsScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form
   new Shape(this, QStringLiteral("Sh2"), twipsRect(480, 2160, 7935, 6375),
             {Shape::Kind::Oval, colour::kFace, 10, colour::kFace, Qt::SolidPattern});
 
-  const Cell::Look title{arabicFont(27.75), kRed};
-  const Cell::Look credit{arabicFont(27.75), kPurple};
+  const Cell::Look title{arabicFont(27.75), colour::kRed};
+  const Cell::Look credit{arabicFont(27.75), colour::kPurple};
   label(this, QStringLiteral("Label2(0)"), content::kProgramTitle, twipsRect(825, 3000, 6735, 735),
         {latinTextFont(title.font), title.text});
   label(this, QStringLiteral("Label2(2)"), content::kPreparedBy, twipsRect(990, 4080, 6735, 735), title);
@@ -91,15 +88,14 @@ InstructionsScreen::InstructionsScreen(ScreenFlow &flow) : ScreenWindow(flow, Sc
   label(this, QStringLiteral("Label4(6)"), content::kInstructionsBox, twipsRect(3480, 3720, 5895, 2895),
         {arabicFont(15.75), colour::kBlack, QColor(192, 255, 255), kCentredTop, true, true});
 
-  const QColor legendBack(255, 192, 192);
-  const std::array<QColor, 3> legendText{colour::kBlack, kPurple, colour::kBlack};
+  const std::array<QColor, 3> legendText{colour::kBlack, colour::kPurple, colour::kBlack};
   const std::array<int, 3> rowTop{4800, 5280, 5760};
   std::array<Cell *, 3> lines{};
   for (int i = 2; i >= 0; --i)
     lines[static_cast<std::size_t>(i)] =
         label(this, QStringLiteral("Label4(%1)").arg(i), content::kLegendLines[static_cast<std::size_t>(i)],
               twipsRect(3600, rowTop[static_cast<std::size_t>(i)], 5655, 375),
-              {arabicFont(14.25), legendText[static_cast<std::size_t>(i)], legendBack, kRight});
+              {arabicFont(14.25), legendText[static_cast<std::size_t>(i)], colour::kInstructionsLegend, kRight});
   // Each number square sits on its legend line, 1080 twips in from the line's right end, which
   // is where the line prints its digit.
   for (int i = 2; i >= 0; --i) {

@@ -6,7 +6,6 @@
 #include "ui/messages.h"
 #include "ui/widgets.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -84,9 +83,8 @@ StatementTestScreen::StatementTestScreen(ScreenFlow &flow, Quadrant quadrant)
     : ScreenWindow(flow, static_cast<Screen>(quadrantIndex(quadrant))), m_quadrant(quadrant) {
   const TestLook &look = kLooks[quadrantIndex(quadrant)];
   const content::StatementTestText &text = content::kStatementTests[quadrantIndex(quadrant)];
-  const QPalette standard = QApplication::palette();
-  const QColor buttonFace = standard.color(QPalette::Button);
-  const QColor buttonText = standard.color(QPalette::ButtonText);
+  const QColor buttonFace = colour::buttonFace();
+  const QColor buttonText = colour::buttonText();
   const Qt::Alignment readingStart = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
 
   // Back to front: the outline behind the grid, the title band, then the cells, then the controls.
@@ -99,7 +97,7 @@ StatementTestScreen::StatementTestScreen(ScreenFlow &flow, Quadrant quadrant)
     const int y = kRowTop + kRowPitch * row;
     const QColor background = rowBackground(row);
     new Cell(this, indexed("Label2", row), QString::number(row + 1), twipsRect(9720, y, 615, kRowHeight),
-             {.font = sansFont(9.75), .text = standard.color(QPalette::WindowText), .background = background,
+             {.font = sansFont(9.75), .text = colour::windowText(), .background = background,
               .border = true});
     // Test C prints its long second statement smaller.
     const qreal statementSize = (quadrant == Quadrant::C && row == 1) ? 12.0 : 14.25;
@@ -133,7 +131,7 @@ StatementTestScreen::StatementTestScreen(ScreenFlow &flow, Quadrant quadrant)
 
   for (int i = 0; i < 3; ++i) {
     const int y = look.legendY + kLegendPitch * i;
-    const QColor lineColour = i == 1 ? QColor(128, 0, 128) : buttonText;
+    const QColor lineColour = i == 1 ? colour::kPurple : buttonText;
     const QString line = qs(content::kLegendLines[static_cast<std::size_t>(i)]);
     const QString digit = qs(content::kLegendDigits[static_cast<std::size_t>(i)]);
     const QRect linePlace = twipsRect(look.legendX, y, kLegendWidth, 375);

@@ -57,7 +57,7 @@ SummaryScreen::SummaryScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form
 void SummaryScreen::buildTable() {
   // Taken once: the flow builds this screen at its first showing only.
   const SummarySnapshot &snapshot = takeSummarySnapshot(flow().record());
-  const QColor windowText = palette().color(QPalette::WindowText);
+  const QColor windowText = colour::windowText();
 
   auto cell = [this, windowText](const QString &name, const QString &text, int left, int top, const QColor &back) {
     Cell::Look look;
@@ -124,7 +124,7 @@ void SummaryScreen::buildResultArea() {
   // Codes with no list: a word in place of the grid instead of thirty blank cells.
   Cell::Look notice;
   notice.font = arabicFont(14.25);
-  notice.text = palette().color(QPalette::WindowText);
+  notice.text = colour::windowText();
   notice.background = colour::kResultCell;
   notice.alignment = Qt::AlignCenter;
   notice.border = true;

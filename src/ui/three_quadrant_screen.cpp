@@ -183,10 +183,9 @@ WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(pa
   option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   document()->setDefaultTextOption(option);
   QPalette p = palette();
-  const QColor windowText = parent ? parent->palette().color(QPalette::WindowText) : colour::kBlack;
   p.setColor(QPalette::Base, colour::kResultCell);
   p.setColor(QPalette::Window, colour::kResultCell);
-  p.setColor(QPalette::Text, windowText);
+  p.setColor(QPalette::Text, colour::windowText());
   p.setColor(QPalette::WindowText, colour::kBlack);
   setPalette(p);
   setAccessibleName(qs(content::kWishesCaption).simplified());
@@ -237,7 +236,7 @@ bool ResultCell::textFits() const {
 
 void ResultCell::paintEvent(QPaintEvent *) {
   QPainter painter(this);
-  painter.setPen(QPen(QColor(0, 0, 0), 1));
+  painter.setPen(QPen(colour::kBlack, 1));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   if (text().trimmed().isEmpty())
     return;

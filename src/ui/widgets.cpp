@@ -1,5 +1,7 @@
 #include "ui/widgets.h"
 
+#include "ui/look.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -215,9 +217,9 @@ void Cell::paintEvent(QPaintEvent *event) {
     QLabel::paintEvent(event);
   }
   if (!m_border) return;
-  // The border is always in the window-text colour, whatever colour the text has.
+  // The border is always black, whatever colour the text has.
   QPainter painter(this);
-  painter.setPen(QPen(QColor(0, 0, 0), 1));
+  painter.setPen(QPen(colour::kBlack, 1));
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
@@ -262,7 +264,7 @@ void FaceButton::paintEvent(QPaintEvent *) {
   p.fillRect(r, isEnabled() ? m_face : m_face.darker(110));
 
   const bool sunken = isDown() || isChecked();
-  const QColor light(255, 255, 255), shade(128, 128, 128), dark(0, 0, 0);
+  const QColor &light = colour::kWhite, &shade = colour::kShadow, &dark = colour::kBlack;
   const QColor outerTopLeft = sunken ? dark : light;
   const QColor outerBottomRight = sunken ? light : dark;
   const QColor innerTopLeft = sunken ? shade : m_face.lighter(115);
@@ -289,14 +291,14 @@ void FaceButton::paintEvent(QPaintEvent *) {
 
   QRect textRect = r.adjusted(3, 2, -3, -2);
   if (sunken) textRect.translate(1, 1);
-  p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : shade);
+  p.setPen(isEnabled() ? colour::buttonText() : shade);
   p.setFont(captionFont(textRect));
   p.setLayoutDirection(layoutDirection());
   p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 
   if (hasFocus()) {
     // A clear, dotted focus ring inside the bevel: keyboard users must see where they are.
-    QPen focusPen(QColor(0, 0, 0), 1, Qt::DotLine);
+    QPen focusPen(colour::kBlack, 1, Qt::DotLine);
     p.setPen(focusPen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(4, 4, -5, -5));

@@ -2,6 +2,8 @@
 // Small widgets shared by the screens: text cells, flat-faced buttons and push-like boxes,
 // and drawn shapes and lines.
 
+#include "ui/look.h"
+
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -26,7 +28,7 @@ class Cell final : public QLabel {
 public:
   struct Look {
     QFont font;
-    QColor text = QColor(0, 0, 0);
+    QColor text = colour::kBlack;
     std::optional<QColor> background{}; // none: transparent
     /// Centred by default: the Arabic face's line box is much taller than its letters, and a
     /// one-line caption hung from the top would lose its lower dots at the label's edge.
@@ -113,7 +115,7 @@ public:
   enum class Kind { Rectangle, RoundedRectangle, Oval, VerticalLine };
   struct Look {
     Kind kind = Kind::Rectangle;
-    QColor pen = QColor(0, 0, 0);
+    QColor pen = colour::kBlack;
     int penWidth = 1;
     std::optional<QColor> fill{};
     Qt::BrushStyle fillStyle = Qt::SolidPattern;

@@ -6,7 +6,6 @@
 #include "ui/messages.h"
 #include "ui/widgets.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -65,7 +64,7 @@ WishesScreen::WishesScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form8)
   QFont plain = sansFont(8.25);
   plain.setBold(false);
   new Cell(this, QStringLiteral("Label1"), qs(content::kWishesNote), twipsRect(3840, 7920, 4935, 375),
-           {plain, QColor(255, 0, 0), QApplication::palette().color(QPalette::Button),
+           {plain, QColor(255, 0, 0), colour::buttonFace(),
             Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});
 
   auto *finalStage = new FaceButton(this, QStringLiteral("Command1"), qs(content::kFinalStageButton),
