@@ -167,12 +167,11 @@ ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
 
   // Back to front: band, heading, frames with their boxes, the window row of D, counters, buttons.
   new Shape(this, QStringLiteral("Sh1"), twipsRect(-120, place.bandY, 11295, kBandHeight),
-            {Shape::Kind::Rectangle, colour::windowText(), 1, colour::kWhite});
+            {.kind = Shape::Kind::Rectangle, .pen = colour::windowText(), .penWidth = 1, .fill = colour::kWhite});
   const QRect headingRect = twipsRect(place.heading[0], place.heading[1], place.heading[2], place.heading[3]);
   const QString headingText = qs(catalogue.heading);
   auto *heading = new Cell(this, QStringLiteral("Label2"), headingText, headingRect,
-                           {arabicFont(place.headingPoints),
-                            place.headingColour, std::nullopt, Qt::AlignCenter, false, false});
+                           {.font = arabicFont(place.headingPoints), .text = place.headingColour});
   // The heading reaches below its band; centred on the band, the taller line of the free Arabic
   // face sits where the layout's face put its letters, inside the band's two lines.
   heading->setContentsMargins(0, 0, 0, twips(place.heading[3] - kBandHeight));
@@ -211,9 +210,9 @@ ChoiceSheetScreen::ChoiceSheetScreen(ScreenFlow &flow, SheetKind kind)
     if (box->parentWidget() == this) box->raise();
 
   // The counter row: A at the left, the total at the right.
-  const Cell::Look captionLook{arabicFont(11.25), colour::buttonText(),
-                               colour::buttonFace(), Qt::AlignCenter, false, false};
-  const Cell::Look counterLook{arabicFont(15.75), QColor(0, 0, 0), colour::kFace, Qt::AlignCenter, false, false};
+  const Cell::Look captionLook{
+      .font = arabicFont(11.25), .text = colour::buttonText(), .background = colour::buttonFace()};
+  const Cell::Look counterLook{.font = arabicFont(15.75), .text = colour::kBlack, .background = colour::kFace};
   constexpr std::array<int, 5> kCounterX{120, 1920, 3720, 5520, 7320};
   const std::array<QString, 5> counterNames{QStringLiteral("Aa"), QStringLiteral("Bb"), QStringLiteral("Cc"),
                                             QStringLiteral("Dd"), QStringLiteral("TOTAL")};

@@ -248,10 +248,7 @@ void ResultCell::paintEvent(QPaintEvent *) {
 }
 
 Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const QRect &geometry) {
-  Cell::Look look;
-  look.font = arabicFont(21.75);
-  look.text = QColor(64, 0, 64);
-  return new Cell(parent, name, text, geometry, look);
+  return new Cell(parent, name, text, geometry, {.font = arabicFont(21.75), .text = QColor(64, 0, 64)});
 }
 
 void showNextHintColour(Cell &hint) {
@@ -260,12 +257,12 @@ void showNextHintColour(Cell &hint) {
 }
 
 Cell *makeHint(QWidget *parent, const QRect &geometry) {
-  Cell::Look look;
-  look.font = arabicFont(18);
-  look.text = colour::kWhite;
-  look.alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
-  look.keepLayout = true; // repainted on every tick of the hint timer
-  return new Cell(parent, QStringLiteral("Label1(3)"), qs(content::kHintLine), geometry, look);
+  // Its glyphs are kept: it is repainted on every tick of the hint timer.
+  return new Cell(parent, QStringLiteral("Label1(3)"), qs(content::kHintLine), geometry,
+                  {.font = arabicFont(18),
+                   .text = colour::kWhite,
+                   .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+                   .keepLayout = true});
 }
 
 ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(ScreenFlow &flow, ThreeQuadrantScreen code)

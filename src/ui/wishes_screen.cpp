@@ -32,7 +32,7 @@ WishesScreen::WishesScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form8)
     const auto &h = headings[i];
     // The narrow "press ENTER" label beside the entry box breaks its caption over two lines.
     new Cell(this, QStringLiteral("Label2(%1)").arg(i), qs(content::kWishesHeadings[i]), twipsRect(h.x, h.y, h.w, h.h),
-             {arabicFont(h.size), h.colour, std::nullopt, Qt::AlignCenter, false, i == 4});
+             {.font = arabicFont(h.size), .text = h.colour, .wrap = i == 4});
   }
 
   m_text1 = new QLineEdit(this);
@@ -64,8 +64,10 @@ WishesScreen::WishesScreen(ScreenFlow &flow) : ScreenWindow(flow, Screen::Form8)
   QFont plain = sansFont(8.25);
   plain.setBold(false);
   new Cell(this, QStringLiteral("Label1"), qs(content::kWishesNote), twipsRect(3840, 7920, 4935, 375),
-           {plain, QColor(255, 0, 0), colour::buttonFace(),
-            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});
+           {.font = plain,
+            .text = colour::kRed,
+            .background = colour::buttonFace(),
+            .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});
 
   auto *finalStage = new FaceButton(this, QStringLiteral("Command1"), qs(content::kFinalStageButton),
                                     twipsRect(9240, 8160, 1215, 615), plain, colour::kFace);
