@@ -283,11 +283,11 @@ void ChoiceSheetScreen::showCounters() {
   for (const Quadrant q : kQuadrants) {
     Cell *counter = m_counters[quadrantIndex(q)];
     const QString text = qs(s.countText(q));
-    counter->setText(text);
+    counter->showText(text);
     counter->setAccessibleName(withValue(counterPhrase(q), text));
   }
   const QString total = qs(s.totalText());
-  m_total->setText(total);
+  m_total->showText(total);
   m_total->setAccessibleName(withValue(qs(content::kSheetTotalCaption), total));
 }
 

@@ -220,7 +220,7 @@ void StatementTestScreen::showRow(int row) {
 void StatementTestScreen::showTotal() {
   const StatementTest &t = test();
   const int total = statementTotal(t);
-  m_total->setText(t.everClicked() ? QString::number(total) : qs(content::kTotalCaption));
+  m_total->showText(t.everClicked() ? QString::number(total) : qs(content::kTotalCaption));
   centreInk(*m_total);
   m_total->setAccessibleName(qs(content::kSpokenTotalOf) + QLatin1Char(' ') +
                              qs(content::kStatementTests[quadrantIndex(m_quadrant)].title) +

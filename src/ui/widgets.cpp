@@ -115,12 +115,12 @@ Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, cons
   keepInsideWindow();
   fitFont();
   if (look.keepLayout) {
-    m_layout.emplace();
-    m_layout->setPerformanceHint(QStaticText::AggressiveCaching);
+    m_staticText.emplace();
+    m_staticText->setPerformanceHint(QStaticText::AggressiveCaching);
   }
 }
 
-void Cell::setText(const QString &text) {
+void Cell::showText(const QString &text) {
   QLabel::setText(text);
   fitFont();
 }
@@ -167,8 +167,8 @@ void Cell::fitFont() {
 void Cell::changeEvent(QEvent *event) {
   QLabel::changeEvent(event);
   // Glyphs laid out for another font or direction are laid out again at the next paint.
-  if (m_layout && (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange))
-    m_layout->setText(QString());
+  if (m_staticText && (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange))
+    m_staticText->setText(QString());
 }
 
 void Cell::setTextColour(const QColor &colour) {
@@ -187,18 +187,18 @@ void Cell::setBackgroundColour(const QColor &colour) {
 }
 
 void Cell::paintEvent(QPaintEvent *event) {
-  if (m_layout) {
-    if (m_layout->text() != text()) {
+  if (m_staticText) {
+    if (m_staticText->text() != text()) {
       QTextOption option;
       option.setTextDirection(layoutDirection());
       option.setWrapMode(QTextOption::NoWrap);
-      m_layout->setTextOption(option);
-      m_layout->setText(text());
-      m_layout->prepare(QTransform(), font());
+      m_staticText->setTextOption(option);
+      m_staticText->setText(text());
+      m_staticText->prepare(QTransform(), font());
     }
     // Placed as the label would place it: the line's box aligned in the contents rectangle.
     const QRectF room = contentsRect();
-    const QSizeF size = m_layout->size();
+    const QSizeF size = m_staticText->size();
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     qreal x = room.left(), y = room.top();
     if (align & Qt::AlignRight)
@@ -212,7 +212,7 @@ void Cell::paintEvent(QPaintEvent *event) {
     QPainter painter(this);
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(QPointF(x, y), *m_layout);
+    painter.drawStaticText(QPointF(x, y), *m_staticText);
   } else {
     QLabel::paintEvent(event);
   }

@@ -45,10 +45,8 @@ public:
   void setTextColour(const QColor &colour);
   QColor textColour() const;
   void setBackgroundColour(const QColor &colour);
-  /// Sets the text and fits the font to it.
-  void setText(const QString &text);
-  /// The point size the layout gives, before any fitting.
-  qreal statedPointSize() const { return m_statedPointSize; }
+  /// Shows `text`, the font fitted to it. (QLabel::setText would leave the font as it was.)
+  void showText(const QString &text);
 
 protected:
   void paintEvent(QPaintEvent *event) override;
@@ -60,7 +58,7 @@ private:
 
   bool m_border;
   qreal m_statedPointSize;
-  std::optional<QStaticText> m_layout; // kept only for Look::keepLayout
+  std::optional<QStaticText> m_staticText; // kept only for Look::keepLayout
 };
 
 /// Pads a right-aligned legend `line` on the right so that its first digit falls `boxCentre`
