@@ -2,6 +2,7 @@
 
 #include "content/screen_texts.h"
 #include "core/result.h"
+#include "ui/fitting.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
 
@@ -70,14 +71,11 @@ Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
 qreal fittedPointSize(const QString &text, const QRectF &inside) {
   if (text.trimmed().isEmpty())
     return kGridPointSize;
-  QFont font = arabicFont(kGridPointSize);
-  for (qreal size = kGridPointSize; size > kSmallestPointSize; size -= 0.25) {
-    font.setPointSizeF(size);
-    QTextLayout layout(text, font);
-    if (layOut(layout, inside, false).fits)
-      return size;
-  }
-  return kSmallestPointSize;
+  // Only the size gives way: narrowed Arabic letters in a grid of short entries look wrong.
+  return fittedFont(arabicFont(kGridPointSize), {.smallestPointSize = kSmallestPointSize}, [&](const QFont &candidate) {
+           QTextLayout layout(text, candidate);
+           return layOut(layout, inside, false).fits;
+         }).pointSizeF();
 }
 
 } // namespace
@@ -99,11 +97,9 @@ WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(pa
   document()->setDocumentMargin(1);
   // One whole line must show in the box: the stand-in face's line box is taller than the one
   // the box was sized for, so the size steps down until a line fits.
-  QFont face = font();
   const int room = height() - 2 * frameWidth() - 2;
-  while (face.pointSizeF() > kSmallestPointSize && QFontMetrics(face).lineSpacing() > room)
-    face.setPointSizeF(face.pointSizeF() - 0.25);
-  setFont(face);
+  setFont(fittedFont(font(), {.smallestPointSize = kSmallestPointSize},
+                     [&](const QFont &candidate) { return QFontMetrics(candidate).lineSpacing() <= room; }));
   // Right-aligned whatever the wishes' script; a wish with no blank still breaks at the edge.
   QTextOption option = document()->defaultTextOption();
   option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);

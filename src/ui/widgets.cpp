@@ -1,7 +1,9 @@
 #include "ui/widgets.h"
 
+#include "ui/fitting.h"
 #include "ui/look.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -18,58 +20,21 @@ namespace {
 constexpr qsizetype kLongestFittedText = 2000;
 } // namespace
 
-QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &fits) {
-  // The candidates run from the stated font, through narrower letters, to smaller sizes; each
-  // fits whenever the one before it does, so a binary search finds the first that fits while
-  // loading only a handful of font engines (loading one is what costs at start-up).
-  const qreal stated = font.pointSizeF();
-  constexpr int kNarrowest = 80, kStretchStep = 5;
-  constexpr int kStretches = (100 - kNarrowest) / kStretchStep + 1;
-  const int sizes = static_cast<int>(stated / 2 / 0.25);
-  auto candidate = [&](int i) {
-    QFont f = font;
-    if (i < kStretches) {
-      f.setStretch(100 - i * kStretchStep);
-    } else {
-      f.setStretch(kNarrowest);
-      f.setPointSizeF(stated - (i - kStretches + 1) * 0.25);
-    }
-    return f;
-  };
-  auto fitsAt = [&](int i) { return fits(QFontMetricsF(candidate(i))); };
-  if (fitsAt(0)) return candidate(0);
-  int low = 0, high = kStretches + sizes - 1; // low never fits; high is the last resort
-  while (high - low > 1) {
-    const int mid = (low + high) / 2;
-    if (fitsAt(mid))
-      high = mid;
-    else
-      low = mid;
-  }
-  return candidate(high);
-}
-
 void putDigitUnderBox(Cell &line, qreal boxCentre) {
   const QString text = line.text();
   qsizetype at = 0;
   while (at < text.size() && !text.at(at).isDigit()) ++at;
   if (at == text.size()) return;
-  QFont font = line.font();
   // In a right-to-left line the words before the digit run from the right end up to it.
-  auto digitCentre = [&] {
+  auto digitCentre = [&](const QFont &font) {
     const QFontMetricsF m(font);
     return m.horizontalAdvance(text.left(at)) + m.horizontalAdvance(text.at(at)) / 2;
   };
-  // The words narrow in proportion to the stretch: go straight to the stretch that should fit,
-  // then check (every stretch tried loads a font engine, which is what costs).
-  if (const qreal natural = digitCentre(); natural > boxCentre - 1) {
-    font.setStretch(std::max<int>(QFont::ExtraCondensed, static_cast<int>(100 * (boxCentre - 1) / natural)));
-    while (digitCentre() > boxCentre - 1 && font.stretch() > QFont::ExtraCondensed)
-      font.setStretch(font.stretch() - 1);
-  }
-  line.setFont(font);
+  // Only the letters narrow, a per cent at a time; the size stays the line's.
+  line.setFont(fittedFont(line.font(), {.narrowestStretch = QFont::ExtraCondensed, .stretchStep = 1},
+                          [&](const QFont &candidate) { return digitCentre(candidate) <= boxCentre - 1; }));
   const QMargins m = line.contentsMargins();
-  line.setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre())), m.bottom());
+  line.setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre(line.font()))), m.bottom());
 }
 
 void centreInk(Cell &cell) {
@@ -88,8 +53,10 @@ void fitCaption(QPushButton &button) {
   // Room for the bevel and the focus ring on either side.
   const int room = button.width() - 12;
   const QString caption = button.text();
-  button.setFont(
-      fittedFont(button.font(), [&](const QFontMetricsF &m) { return m.horizontalAdvance(caption) <= room; }));
+  const QFont stated = button.font();
+  button.setFont(fittedFont(stated, textLimits(stated), [&](const QFont &candidate) {
+    return QFontMetricsF(candidate).horizontalAdvance(caption) <= room;
+  }));
 }
 
 QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
@@ -103,10 +70,11 @@ QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QStr
 }
 
 Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look)
-    : QLabel(text, parent), m_border(look.border), m_statedPointSize(look.font.pointSizeF()) {
+    : QLabel(text, parent), m_border(look.border) {
   setObjectName(objectName);
   setGeometry(geometry);
   setFont(look.font);
+  m_statedFont = font();
   setAlignment(look.alignment);
   setWordWrap(look.wrap);
   setTextFormat(Qt::PlainText);
@@ -145,16 +113,15 @@ void Cell::keepInsideWindow() {
 }
 
 void Cell::fitFont() {
-  QFont stated = font();
-  stated.setPointSizeF(m_statedPointSize);
   const QString shown = text();
   if (shown.isEmpty() || shown.size() > kLongestFittedText) {
-    setFont(stated);
+    setFont(m_statedFont);
     return;
   }
   const QRectF room = contentsRect();
   const bool wrap = wordWrap();
-  setFont(fittedFont(stated, [&](const QFontMetricsF &m) {
+  setFont(fittedFont(m_statedFont, textLimits(m_statedFont), [&](const QFont &candidate) {
+    const QFontMetricsF m(candidate);
     if (!wrap)
       return m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine | Qt::TextExpandTabs, shown).width() <=
              room.width();
@@ -248,8 +215,9 @@ QFont FaceButton::captionFont(const QRect &room) const {
   auto fittingFor = std::make_tuple(caption, room.size(), wrap, font());
   if (m_fittedFor != fittingFor) {
     m_fittedFor = std::move(fittingFor);
-    m_fittedFont = fittedFont(font(), [&](const QFontMetricsF &m) {
+    m_fittedFont = fittedFont(font(), textLimits(font()), [&](const QFont &candidate) {
       // Measured as it will be drawn: wrapped within the room.
+      const QFontMetricsF m(candidate);
       const QRectF needed = m.boundingRect(QRectF(room), Qt::AlignCenter | Qt::TextWordWrap, caption);
       const qreal height = wrap ? room.height() : m.lineSpacing() * 1.5;
       return needed.height() <= height && needed.width() <= room.width();

@@ -4,13 +4,11 @@
 
 #include "ui/look.h"
 
-#include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
 #include <QStaticText>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -57,7 +55,7 @@ private:
   void fitFont();
 
   bool m_border;
-  qreal m_statedPointSize;
+  QFont m_statedFont; // as the layout gives it, before any fitting
   std::optional<QStaticText> m_staticText; // kept only for Look::keepLayout
 };
 
@@ -77,10 +75,6 @@ void fitCaption(QPushButton &button);
 /// A standard push button in the window's default font, its caption fitted to it; Enter and
 /// Space press it when focused.
 QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
-
-/// The font made to fit, only as far as needed: its letters narrowed first (the point size stays as
-/// given), then its size stepped down, never below half; `fits` tells when it is enough.
-QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &fits);
 
 /// A push button drawn flat in its face colour, raised when up and sunken when pressed or ticked,
 /// so that the colour stays visible in both states. Checkable, it is a push-like check box.
