@@ -67,17 +67,6 @@ Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
   return lines;
 }
 
-/// The largest size from 12 pt down at which `text` fits `inside`.
-qreal fittedPointSize(const QString &text, const QRectF &inside) {
-  if (text.trimmed().isEmpty())
-    return kGridPointSize;
-  // Only the size gives way: narrowed Arabic letters in a grid of short entries look wrong.
-  return fittedFont(arabicFont(kGridPointSize), {.smallestPointSize = kSmallestPointSize}, [&](const QFont &candidate) {
-           QTextLayout layout(text, candidate);
-           return layOut(layout, inside, false).fits;
-         }).pointSizeF();
-}
-
 } // namespace
 
 WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(parent) {
@@ -121,53 +110,47 @@ void WishesBox::setLine(const std::string &line) {
 }
 
 ResultCell::ResultCell(QWidget *parent, int index, const QRect &geometry)
-    : QLabel(parent), m_pointSize(kGridPointSize) {
-  setObjectName(QStringLiteral("Label7(%1)").arg(index));
-  setGeometry(geometry);
-  setFont(arabicFont(kGridPointSize));
-  setTextFormat(Qt::PlainText);
-  setAlignment(Qt::AlignCenter);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, colour::kResultCell);
-  setPalette(p);
-  setAutoFillBackground(true);
+    // Only the size gives way: narrowed Arabic letters in a grid of short entries look wrong.
+    : Cell(parent, QStringLiteral("Label7(%1)").arg(index), QString(), geometry,
+           {.font = arabicFont(kGridPointSize),
+            .text = colour::windowText(),
+            .background = colour::kResultCell,
+            .border = true},
+           {.smallestPointSize = kSmallestPointSize}) {
   setAccessibleName(qs(content::kSpokenEmptyCell));
 }
 
 void ResultCell::setEntry(std::string_view text) {
   const QString shown = qs(text);
-  setText(shown);
+  showText(shown);
   const QString spoken = shown.trimmed();
   setToolTip(spoken);
   setAccessibleName(spoken.isEmpty() ? qs(content::kSpokenEmptyCell) : spoken);
-  m_pointSize = fittedPointSize(shown, inside());
-  update();
 }
 
 QRectF ResultCell::inside() const { return QRectF(rect()).adjusted(3, 1, -3, -1); }
 
 void ResultCell::resizeEvent(QResizeEvent *event) {
-  QLabel::resizeEvent(event);
-  m_pointSize = fittedPointSize(text(), inside());
+  Cell::resizeEvent(event);
+  fitText();
 }
 
-bool ResultCell::textFits() const {
+bool ResultCell::textFitsWith(const QFont &candidate) const {
   if (text().trimmed().isEmpty())
     return true;
-  QTextLayout layout(text(), arabicFont(m_pointSize));
+  QTextLayout layout(text(), candidate);
   return layOut(layout, inside(), false).fits;
 }
 
-void ResultCell::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
-  painter.setPen(QPen(colour::kBlack, 1));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+void ResultCell::paintText(QPaintEvent *) {
   if (text().trimmed().isEmpty())
     return;
+  QPainter painter(this);
+  // The text stays inside the border line.
   painter.setClipRect(rect().adjusted(1, 1, -1, -1));
-  QTextLayout layout(text(), arabicFont(m_pointSize));
+  QTextLayout layout(text(), font());
   layOut(layout, inside(), true);
-  painter.setPen(palette().color(QPalette::WindowText));
+  painter.setPen(textColour());
   layout.draw(&painter, QPointF(0, 0));
 }
 

@@ -2,15 +2,14 @@
 // The pieces of a result that the summary screen and the three-quadrant screens share: grid
 // cells that keep every entry readable, the scrollable wishes box, the titles and the hint line.
 
-#include <QLabel>
+#include "ui/widgets.h"
+
 #include <QPlainTextEdit>
 
 #include <string>
 #include <string_view>
 
 namespace zelmora::ui {
-
-class Cell;
 
 /// The wishes box of a result screen: a bordered, read-only text in the look of a result cell that
 /// wraps and scrolls, so a wishes line of any length can be read in full.
@@ -26,7 +25,7 @@ public:
 /// A result grid cell: result-cell background, thin border, 12 pt text centred. An entry too long
 /// for one line wraps at its blanks with lines set close together, and shrinks only as far as it
 /// must to fit; the full entry is also the cell's tool tip and accessible name.
-class ResultCell final : public QLabel {
+class ResultCell final : public Cell {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ResultCell)
 public:
@@ -35,18 +34,17 @@ public:
   /// Writes a list entry or the filler.
   void setEntry(std::string_view text);
   /// The size the text is drawn at: 12 pt, or less for an entry that needs it.
-  qreal shownPointSize() const { return m_pointSize; }
+  qreal shownPointSize() const { return font().pointSizeF(); }
   /// Whether the whole text lies inside the cell at the shown size.
-  bool textFits() const;
+  bool textFits() const { return textFitsWith(font()); }
 
 protected:
-  void paintEvent(QPaintEvent *event) override;
+  bool textFitsWith(const QFont &candidate) const override;
+  void paintText(QPaintEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
 
 private:
   QRectF inside() const;
-
-  qreal m_pointSize;
 };
 
 /// A heading or caption of the result screens: 21.75 pt, RGB(64, 0, 64), centred, transparent.

@@ -70,7 +70,11 @@ QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QStr
 }
 
 Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look)
-    : QLabel(text, parent), m_border(look.border) {
+    : Cell(parent, objectName, text, geometry, look, textLimits(look.font)) {}
+
+Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look,
+           const FitLimits &limits)
+    : QLabel(text, parent), m_border(look.border), m_limits(limits) {
   setObjectName(objectName);
   setGeometry(geometry);
   setFont(look.font);
@@ -81,7 +85,7 @@ Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, cons
   setTextColour(look.text);
   if (look.background) setBackgroundColour(*look.background);
   keepInsideWindow();
-  fitFont();
+  fitText();
   if (look.keepLayout) {
     m_staticText.emplace();
     m_staticText->setPerformanceHint(QStaticText::AggressiveCaching);
@@ -90,7 +94,7 @@ Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, cons
 
 void Cell::showText(const QString &text) {
   QLabel::setText(text);
-  fitFont();
+  fitText();
 }
 
 void Cell::keepInsideWindow() {
@@ -112,23 +116,24 @@ void Cell::keepInsideWindow() {
   setContentsMargins(left, frame, right, frame);
 }
 
-void Cell::fitFont() {
+void Cell::fitText() {
   const QString shown = text();
   if (shown.isEmpty() || shown.size() > kLongestFittedText) {
     setFont(m_statedFont);
     return;
   }
+  setFont(fittedFont(m_statedFont, m_limits, [this](const QFont &candidate) { return textFitsWith(candidate); }));
+}
+
+bool Cell::textFitsWith(const QFont &candidate) const {
+  const QFontMetricsF m(candidate);
   const QRectF room = contentsRect();
-  const bool wrap = wordWrap();
-  setFont(fittedFont(m_statedFont, textLimits(m_statedFont), [&](const QFont &candidate) {
-    const QFontMetricsF m(candidate);
-    if (!wrap)
-      return m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine | Qt::TextExpandTabs, shown).width() <=
-             room.width();
-    const QRectF needed =
-        m.boundingRect(room, static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs, shown);
-    return needed.height() <= room.height() && needed.width() <= room.width();
-  }));
+  if (!wordWrap())
+    return m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine | Qt::TextExpandTabs, text()).width() <=
+           room.width();
+  const QRectF needed =
+      m.boundingRect(room, static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs, text());
+  return needed.height() <= room.height() && needed.width() <= room.width();
 }
 
 void Cell::changeEvent(QEvent *event) {
@@ -154,6 +159,15 @@ void Cell::setBackgroundColour(const QColor &colour) {
 }
 
 void Cell::paintEvent(QPaintEvent *event) {
+  paintText(event);
+  if (!m_border) return;
+  // The border is always black, whatever colour the text has.
+  QPainter painter(this);
+  painter.setPen(QPen(colour::kBlack, 1));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Cell::paintText(QPaintEvent *event) {
   if (m_staticText) {
     if (m_staticText->text() != text()) {
       QTextOption option;
@@ -183,11 +197,6 @@ void Cell::paintEvent(QPaintEvent *event) {
   } else {
     QLabel::paintEvent(event);
   }
-  if (!m_border) return;
-  // The border is always black, whatever colour the text has.
-  QPainter painter(this);
-  painter.setPen(QPen(colour::kBlack, 1));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 FaceButton::FaceButton(QWidget *parent, const QString &objectName, const QString &caption, const QRect &geometry,

@@ -2,6 +2,7 @@
 // Small widgets shared by the screens: text cells, flat-faced buttons and push-like boxes,
 // and drawn shapes and lines.
 
+#include "ui/fitting.h"
 #include "ui/look.h"
 
 #include <QLabel>
@@ -20,7 +21,8 @@ namespace zelmora::ui {
 /// Without a background colour it is transparent. Its text always stays whole and readable:
 /// where the stand-in font is wider than the face the layout was drawn for, or the cell runs
 /// past the window's edge, the font steps down just enough for the text to fit what shows.
-class Cell final : public QLabel {
+/// A kind of cell that lays its text out in its own way says how it measures and draws it.
+class Cell : public QLabel {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Cell)
 public:
@@ -47,15 +49,27 @@ public:
   void showText(const QString &text);
 
 protected:
+  /// A cell whose font gives way within `limits`. Cell's own measure fits the text given here:
+  /// a kind of cell with a measure of its own starts empty.
+  Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look,
+       const FitLimits &limits);
+
+  /// Whether the text shown fits the cell in `candidate`, measured as it is drawn.
+  virtual bool textFitsWith(const QFont &candidate) const;
+  /// Draws the text; the background is the label's, and the border is drawn over both.
+  virtual void paintText(QPaintEvent *event);
+  /// Sets the font the text fits in: the stated one where it fits, else as little less as fits.
+  void fitText();
+
   void paintEvent(QPaintEvent *event) override;
   void changeEvent(QEvent *event) override;
 
 private:
   void keepInsideWindow();
-  void fitFont();
 
   bool m_border;
   QFont m_statedFont; // as the layout gives it, before any fitting
+  FitLimits m_limits;
   std::optional<QStaticText> m_staticText; // kept only for Look::keepLayout
 };
 
