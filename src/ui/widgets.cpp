@@ -192,7 +192,7 @@ void Cell::paintText(QPaintEvent *event) {
       y = room.top() + (room.height() - size.height()) / 2;
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setPen(textColour());
     painter.drawStaticText(QPointF(x, y), *m_staticText);
   } else {
     QLabel::paintEvent(event);
