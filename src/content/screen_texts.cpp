@@ -94,8 +94,15 @@ const std::string_view kFarewellText =
     "                             "
     "والله يرعاكم";
 
-// Words a screen reader says for the cells of the result screens: our own wording.
+// Words a screen reader says that are not shown on screen: our own wording.
 const std::string_view kSpokenGroup = "المجموعة";
 const std::string_view kSpokenEmptyCell = "خانة فارغة";
+const std::string_view kSpokenTotalOf = "مجموع";
+const std::string_view kSpokenPicksOf = "عدد اختيارات ";
+const std::string_view kSpokenWishEntry = "مربع كتابة الرغبة";
+const std::string_view kSpokenWishList = "قائمة الرغبات";
+const std::string_view kSpokenWishListHint = "للحذف: انقر الرغبة مرتين أو اخترها واضغط Delete";
+const std::string_view kSpokenAnswerOf = "جواب السؤال %1: ";
+const std::string_view kSpokenStartLeadsTo = "يفتح الاختبار الأول";
 
 } // namespace zelmora::content

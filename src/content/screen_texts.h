@@ -58,8 +58,15 @@ extern const std::string_view kStartButton;                   // "ابدأ"
 // Farewell screen.
 extern const std::string_view kFarewellText;                  // 82 characters, 29 blanks in the middle
 
-// Words a screen reader says for groups and result cells (not shown on screen).
+// Words a screen reader says that are not shown on screen.
 extern const std::string_view kSpokenGroup;                   // "المجموعة", before a quadrant letter
 extern const std::string_view kSpokenEmptyCell;               // an empty cell
+extern const std::string_view kSpokenTotalOf;                 // before a statement test's title: its total
+extern const std::string_view kSpokenPicksOf;                 // ends with a blank; a group's name follows
+extern const std::string_view kSpokenWishEntry;               // the wishes screen's entry box
+extern const std::string_view kSpokenWishList;                // the wishes screen's list
+extern const std::string_view kSpokenWishListHint;            // how a wish is deleted
+extern const std::string_view kSpokenAnswerOf;                // "%1" is the question's number; its text follows
+extern const std::string_view kSpokenStartLeadsTo;            // what the instructions' start button opens
 
 } // namespace zelmora::content

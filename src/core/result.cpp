@@ -81,9 +81,9 @@ HintRandom &programRandom() {
 
 Rgb hintColourForDraw(double r) {
   assert(r >= 0.0 && r < 1.0);
-  auto index = static_cast<std::size_t>(r * 15.0);
-  if (index > 14) index = 14; // r just below 1 can round up to 15 in floating point
-  return kHintPalette[index];
+  // For r < 1, r x 15 stays below 15 after rounding: 15 - r x 15 is at least 15 x 2^-53, more
+  // than half the spacing of doubles just below 15 (2^-49). The index is 0 to 14.
+  return kHintPalette[static_cast<std::size_t>(r * 15.0)];
 }
 
 Rgb pickHintColour(HintRandom &random) { return hintColourForDraw(random.draw()); }

@@ -1,6 +1,7 @@
 #include "ui/choice_sheet_screen.h"
 
 #include "content/catalogues.h"
+#include "content/screen_texts.h"
 #include "content/statements.h"
 #include "core/choice_sheet.h"
 #include "ui/look.h"
@@ -9,9 +10,7 @@
 
 #include <QFontMetrics>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QPainter>
-#include <QPalette>
 
 #include <optional>
 
@@ -25,9 +24,6 @@ constexpr int kBoxWidth = 855;
 constexpr int kBoxHeight = 615;
 constexpr int kFrameWidth = 4455;
 constexpr int kBandHeight = 615;
-
-const QColor kFrameBackground{0, 64, 64};
-const QColor kFrameCaption{192, 255, 192};
 
 /// One group's frame and the item in each cell, row by row, each row from its rightmost cell.
 struct GroupPlace {
@@ -111,8 +107,7 @@ const SheetPlace &placeOf(SheetKind kind) {
   return kind == SheetKind::Subjects ? subjects : jobs;
 }
 
-// Our own words for what a screen reader says about the sheet.
-QString counterPhrase(Quadrant group) { return QString::fromUtf8("عدد اختيارات ") + spokenGroup(group); }
+QString counterPhrase(Quadrant group) { return qs(content::kSpokenPicksOf) + spokenGroup(group); }
 QString withValue(const QString &what, const QString &value) {
   return value.isEmpty() ? what : what + QStringLiteral(": ") + value;
 }
@@ -135,21 +130,21 @@ public:
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
-    p.fillRect(rect(), kFrameBackground);
+    p.fillRect(rect(), colour::kGroupFrame);
 
     // The border runs through the middle of the caption line; the caption sits on a gap in it.
     const QFontMetrics metrics(m_captionFont);
     const int lineY = metrics.height() / 2;
     const QRect border = rect().adjusted(0, lineY, -1, -1);
-    p.setPen(QColor(128, 128, 128));
+    p.setPen(colour::kShadow);
     p.drawRect(border.adjusted(0, 0, -1, -1));
-    p.setPen(QColor(255, 255, 255));
+    p.setPen(colour::kWhite);
     p.drawRect(border.adjusted(1, 1, 0, 0));
 
     const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
-    p.fillRect(caption, kFrameBackground);
+    p.fillRect(caption, colour::kGroupFrame);
     p.setFont(m_captionFont);
-    p.setPen(kFrameCaption);
+    p.setPen(colour::kGroupCaption);
     p.drawText(caption, Qt::AlignCenter, title());
   }
 
@@ -166,12 +161,11 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
 
   // Back to front: band, heading, frames with their boxes, the window row of D, counters, buttons.
   new Shape(this, QStringLiteral("Sh1"), twipsRect(-120, place.bandY, 11295, kBandHeight),
-            {Shape::Kind::Rectangle, QGuiApplication::palette().color(QPalette::WindowText), 1, colour::kWhite});
+            {.kind = Shape::Kind::Rectangle, .pen = colour::windowText(), .penWidth = 1, .fill = colour::kWhite});
   const QRect headingRect = twipsRect(place.heading[0], place.heading[1], place.heading[2], place.heading[3]);
   const QString headingText = qs(catalogue.heading);
   auto *heading = new Cell(this, QStringLiteral("Label2"), headingText, headingRect,
-                           {arabicFont(place.headingPoints),
-                            place.headingColour, std::nullopt, Qt::AlignCenter, false, false});
+                           {.font = arabicFont(place.headingPoints), .text = place.headingColour});
   // The heading reaches below its band; centred on the band, the taller line of the free Arabic
   // face sits where the layout's face put its letters, inside the band's two lines.
   heading->setContentsMargins(0, 0, 0, twips(place.heading[3] - kBandHeight));
@@ -210,9 +204,9 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
     if (box->parentWidget() == this) box->raise();
 
   // The counter row: A at the left, the total at the right.
-  const Cell::Look captionLook{arabicFont(11.25), QGuiApplication::palette().color(QPalette::ButtonText),
-                               QGuiApplication::palette().color(QPalette::Button), Qt::AlignCenter, false, false};
-  const Cell::Look counterLook{arabicFont(15.75), QColor(0, 0, 0), colour::kFace, Qt::AlignCenter, false, false};
+  const Cell::Look captionLook{
+      .font = arabicFont(11.25), .text = colour::buttonText(), .background = colour::buttonFace()};
+  const Cell::Look counterLook{.font = arabicFont(15.75), .text = colour::kBlack, .background = colour::kFace};
   constexpr std::array<int, 5> kCounterX{120, 1920, 3720, 5520, 7320};
   const std::array<QString, 5> counterNames{QStringLiteral("Aa"), QStringLiteral("Bb"), QStringLiteral("Cc"),
                                             QStringLiteral("Dd"), QStringLiteral("TOTAL")};
@@ -279,11 +273,11 @@ void ChoiceSheetScreen::showCounters() {
   for (const Quadrant q : kQuadrants) {
     Cell *counter = m_counters[quadrantIndex(q)];
     const QString text = qs(s.countText(q));
-    counter->setText(text);
+    counter->showText(text);
     counter->setAccessibleName(withValue(counterPhrase(q), text));
   }
   const QString total = qs(s.totalText());
-  m_total->setText(total);
+  m_total->showText(total);
   m_total->setAccessibleName(withValue(qs(content::kSheetTotalCaption), total));
 }
 

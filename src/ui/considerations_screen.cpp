@@ -10,9 +10,9 @@
 namespace zelmora::ui {
 
 namespace {
-// Spoken words that are ours: an answer box names the question it answers.
+// An answer box names the question it answers.
 QString answerBoxName(int number, std::string_view question) {
-  return QString::fromUtf8("جواب السؤال %1: ").arg(number) + qs(question);
+  return qs(content::kSpokenAnswerOf).arg(number) + qs(question);
 }
 
 // The prayer, of many lines, starts at the top of its label.
@@ -39,17 +39,17 @@ constexpr std::array<Row, 6> kRows{{
 ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
   // Drawn texts first, so that the answer boxes and the button stand in front of them.
   new Cell(this, QStringLiteral("Label1(2)"), qs(content::kConsiderationsHeading), twipsRect(7440, 360, 3375, 495),
-           {arabicFont(21.75), QColor(0, 0, 64)});
+           {.font = arabicFont(21.75), .text = QColor(0, 0, 64)});
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const Row &row = kRows[i];
     // Some captions run past the window's right edge: the label keeps its full width and is clipped.
     const QString caption = QStringLiteral("%1)\t").arg(i + 1) + qs(content::kQuestions[i]);
     new Cell(this, QStringLiteral("Label1(%1)").arg(row.labelIndex), caption,
              twipsRect(row.labelX, 1080 + 720 * static_cast<int>(i), row.labelWidth, 705),
-             {arabicFont(21.75), QColor(128, 0, 0)});
+             {.font = arabicFont(21.75), .text = QColor(128, 0, 0)});
   }
   new Cell(this, QStringLiteral("Label2"), qs(content::kPrayerText), twipsRect(240, 5520, 10575, 3735),
-           {arabicFont(18), QColor(64, 0, 0), std::nullopt, kCentredTop, false, true});
+           {.font = arabicFont(18), .text = QColor(64, 0, 0), .alignment = kCentredTop, .wrap = true});
 
   QWidget *previous = nullptr;
   for (std::size_t i = 0; i < kRows.size(); ++i) {

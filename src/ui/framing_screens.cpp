@@ -11,15 +11,11 @@
 namespace zelmora::ui {
 
 namespace {
-// Spoken words that are ours: what the start button leads to.
-const QString kStartDescription = QString::fromUtf8("يفتح الاختبار الأول");
+const QString kStartDescription = qs(content::kSpokenStartLeadsTo);
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
 // Texts of several lines start at the top of their label.
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
-
-const QColor kRed{255, 0, 0};
-const QColor kPurple{128, 0, 128};
 
 Cell *label(QWidget *parent, const QString &name, std::string_view text, const QRect &place, const Cell::Look &look) {
   return new Cell(parent, name, qs(text), place, look);
@@ -30,7 +26,7 @@ Shape *verticalLine(QWidget *parent, const QString &name, int x, int y1, int y2,
   constexpr int kPenWidth = 10;
   constexpr int kHalfTwips = kPenWidth * 15 / 2;
   return new Shape(parent, name, twipsRect(x - kHalfTwips, y1, 2 * kHalfTwips, y2 - y1),
-                   {Shape::Kind::VerticalLine, pen, kPenWidth, std::nullopt, Qt::SolidPattern});
+                   {.kind = Shape::Kind::VerticalLine, .pen = pen, .penWidth = kPenWidth});
 }
 
 /// A timer that runs once and then lets the screen decide what happens.
@@ -48,26 +44,26 @@ CreditsScreen::CreditsScreen() : ScreenWindow(Screen::Form10), m_timer(makeTimer
   // the line, the green oval, the five texts inside it, the red ring, the letterhead, the contact line.
   verticalLine(this, QStringLiteral("Line1"), 3360, 0, 9480, QColor(192, 0, 0));
   new Shape(this, QStringLiteral("Sh2"), twipsRect(480, 2160, 7935, 6375),
-            {Shape::Kind::Oval, colour::kFace, 10, colour::kFace, Qt::SolidPattern});
+            {.kind = Shape::Kind::Oval, .pen = colour::kFace, .penWidth = 10, .fill = colour::kFace});
 
-  const Cell::Look title{arabicFont(27.75), kRed};
-  const Cell::Look credit{arabicFont(27.75), kPurple};
+  const Cell::Look title{.font = arabicFont(27.75), .text = colour::kRed};
+  const Cell::Look credit{.font = arabicFont(27.75), .text = colour::kPurple};
   label(this, QStringLiteral("Label2(0)"), content::kProgramTitle, twipsRect(825, 3000, 6735, 735),
-        {latinTextFont(title.font), title.text});
+        {.font = latinTextFont(title.font), .text = title.text});
   label(this, QStringLiteral("Label2(2)"), content::kPreparedBy, twipsRect(990, 4080, 6735, 735), title);
   label(this, QStringLiteral("Label2(4)"), content::kTeacherCredit, twipsRect(1110, 5040, 6735, 735), credit);
   label(this, QStringLiteral("Label2(6)"), content::kCounsellorCredit, twipsRect(1110, 6600, 6735, 735), credit);
   label(this, QStringLiteral("Label2(7)"), content::kProgrammingBy, twipsRect(990, 5880, 6735, 735), title);
 
   new Shape(this, QStringLiteral("Sh1"), twipsRect(600, 2280, 7695, 6135),
-            {Shape::Kind::Oval, QColor(192, 0, 0), 10, std::nullopt, Qt::SolidPattern});
+            {.kind = Shape::Kind::Oval, .pen = QColor(192, 0, 0), .penWidth = 10});
 
-  const Cell::Look letterhead{arabicFont(20.25), colour::kBlack};
+  const Cell::Look letterhead{.font = arabicFont(20.25), .text = colour::kBlack};
   label(this, QStringLiteral("Label1(0)"), content::kLetterheadLines[0], twipsRect(5520, 360, 4935, 495), letterhead);
   label(this, QStringLiteral("Label1(1)"), content::kLetterheadLines[1], twipsRect(5520, 840, 4935, 495), letterhead);
   label(this, QStringLiteral("Label1(2)"), content::kLetterheadLines[2], twipsRect(4680, 1320, 6375, 495), letterhead);
   label(this, QStringLiteral("Label2(1)"), content::kContactLine, twipsRect(1080, 7440, 6735, 735),
-        {latinTextFont(arabicFont(18)), QColor(64, 0, 0)});
+        {.font = latinTextFont(arabicFont(18)), .text = QColor(64, 0, 0)});
 
   connect(m_timer, &QTimer::timeout, this, &CreditsScreen::timerTick);
   m_timer->start();
@@ -86,29 +82,40 @@ InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
   // Built back to front: the hatched frame, the upper line piece, the box, the legend lines,
   // the number squares, the lower line piece and the button.
   new Shape(this, QStringLiteral("Shape1"), twipsRect(3240, 3480, 6375, 3375),
-            {Shape::Kind::RoundedRectangle, QColor(64, 0, 0), 10, QColor(128, 0, 0), Qt::DiagCrossPattern});
+            {.kind = Shape::Kind::RoundedRectangle,
+             .pen = QColor(64, 0, 0),
+             .penWidth = 10,
+             .fill = QColor(128, 0, 0),
+             .fillStyle = Qt::DiagCrossPattern});
   verticalLine(this, QStringLiteral("Line1(0)"), 8640, 0, 3480, QColor(64, 0, 0));
 
   // The box text wraps within the box, so that it stays whole above the legend lines.
   label(this, QStringLiteral("Label4(6)"), content::kInstructionsBox, twipsRect(3480, 3720, 5895, 2895),
-        {arabicFont(15.75), colour::kBlack, QColor(192, 255, 255), kCentredTop, true, true});
+        {.font = arabicFont(15.75),
+         .text = colour::kBlack,
+         .background = QColor(192, 255, 255),
+         .alignment = kCentredTop,
+         .border = true,
+         .wrap = true});
 
-  const QColor legendBack(255, 192, 192);
-  const std::array<QColor, 3> legendText{colour::kBlack, kPurple, colour::kBlack};
+  const std::array<QColor, 3> legendText{colour::kBlack, colour::kPurple, colour::kBlack};
   const std::array<int, 3> rowTop{4800, 5280, 5760};
   std::array<Cell *, 3> lines{};
   for (int i = 2; i >= 0; --i)
     lines[static_cast<std::size_t>(i)] =
         label(this, QStringLiteral("Label4(%1)").arg(i), content::kLegendLines[static_cast<std::size_t>(i)],
               twipsRect(3600, rowTop[static_cast<std::size_t>(i)], 5655, 375),
-              {arabicFont(14.25), legendText[static_cast<std::size_t>(i)], legendBack, kRight});
+              {.font = arabicFont(14.25),
+               .text = legendText[static_cast<std::size_t>(i)],
+               .background = colour::kInstructionsLegend,
+               .alignment = kRight});
   // Each number square sits on its legend line, 1080 twips in from the line's right end, which
   // is where the line prints its digit.
   for (int i = 2; i >= 0; --i) {
     putDigitUnderBox(*lines[static_cast<std::size_t>(i)], twips(1080 + 1455) / 2.0);
     label(this, QStringLiteral("Label4(%1)").arg(i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
           twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
-          {arabicFont(14.25), colour::kWhite, QColor(64, 64, 64)});
+          {.font = arabicFont(14.25), .text = colour::kWhite, .background = QColor(64, 64, 64)});
   }
 
   verticalLine(this, QStringLiteral("Line1(1)"), 8640, 6840, 9480, QColor(64, 0, 0));
@@ -128,12 +135,12 @@ void InstructionsScreen::shownByFlow() {
 FarewellScreen::FarewellScreen() : ScreenWindow(Screen::Form16), m_timer(makeTimer(this, 1400)) {
   // Built back to front: the shadow panel, the front panel, the caption.
   auto *shadow = new Shape(this, QStringLiteral("Sh2"), twipsRect(2040, 1560, 8295, 7095),
-                           {Shape::Kind::Rectangle, colour::kBlack, 1, std::nullopt, Qt::SolidPattern});
+                           {.kind = Shape::Kind::Rectangle, .pen = colour::kBlack, .penWidth = 1});
   auto *front = new Shape(this, QStringLiteral("Sh1"), twipsRect(2160, 1440, 8295, 7095),
-                          {Shape::Kind::Rectangle, colour::kBlack, 1, std::nullopt, Qt::SolidPattern});
+                          {.kind = Shape::Kind::Rectangle, .pen = colour::kBlack, .penWidth = 1});
   // The caption wraps at its blanks; the run of blanks between the two phrases hangs at a line end.
   label(this, QStringLiteral("Label1"), content::kFarewellText, twipsRect(2640, 3480, 7335, 3135),
-        {arabicFont(36), colour::kBlack, std::nullopt, kCentredTop, false, true});
+        {.font = arabicFont(36), .text = colour::kBlack, .alignment = kCentredTop, .wrap = true});
   front->setFill(QColor(192, 186, 160));
   shadow->setFill(QColor(192, 186, 170));
 

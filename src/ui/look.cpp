@@ -3,6 +3,8 @@
 #include "content/screen_texts.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPalette>
 #include <QStringList>
 
 namespace zelmora::ui {
@@ -74,6 +76,12 @@ QFont sansFont(qreal pointSize) {
   f.setBold(true);
   return f;
 }
+
+namespace colour {
+QColor buttonFace() { return QGuiApplication::palette().color(QPalette::Button); }
+QColor buttonText() { return QGuiApplication::palette().color(QPalette::ButtonText); }
+QColor windowText() { return QGuiApplication::palette().color(QPalette::WindowText); }
+} // namespace colour
 
 QString spokenGroup(Quadrant q) { return qs(content::kSpokenGroup) + QLatin1Char(' ') + QLatin1Char(quadrantLetter(q)); }
 

@@ -32,12 +32,25 @@ QFont sansFont(qreal pointSize);
 /// fonts that stand in for them (registered as substitutions too). Call once at start-up.
 void registerFontSubstitutions();
 
+/// Every colour the screens name, and the standard palette's colours they take as they are.
 namespace colour {
 inline const QColor kBackground{192, 200, 166};
 inline const QColor kFace{192, 255, 192};     // coloured buttons, push-like boxes, counters, answer boxes
 inline const QColor kResultCell{255, 255, 192}; // result grid cells and wishes boxes
 inline const QColor kWhite{255, 255, 255};
 inline const QColor kBlack{0, 0, 0};
+inline const QColor kShadow{128, 128, 128};     // the shaded side of bevels and etched frame lines
+inline const QColor kRed{255, 0, 0};
+inline const QColor kPurple{128, 0, 128};       // the legend line for 1, the credits' names
+inline const QColor kGroupFrame{0, 64, 64};     // a choice sheet's group frames
+inline const QColor kGroupCaption{192, 255, 192}; // the letter on a group frame
+inline const QColor kInstructionsLegend{255, 192, 192}; // the instructions' legend lines
+
+/// The standard palette's button face, button text and window text, which the layouts take
+/// from the desktop; the palette is fixed with the style at start-up.
+QColor buttonFace();
+QColor buttonText();
+QColor windowText();
 } // namespace colour
 
 inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }

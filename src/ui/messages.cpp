@@ -3,7 +3,6 @@
 #include "content/screen_texts.h"
 #include "ui/look.h"
 
-#include <QLabel>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
@@ -25,15 +24,12 @@ QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
   box.setDefaultButton(kind.defaultButton);
   box.setEscapeButton(kind.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
-  // Right-to-left reading order only where the message asks for it; the text is right-aligned
-  // in every box.
+  // Right-to-left reading order only where the message asks for it. The text is right-aligned
+  // in every box all the same: the box's label puts a plain text at its leading edge as the
+  // text's own direction has it, and every message starts with an Arabic letter.
   box.setLayoutDirection(kind.rightToLeftReading ? Qt::RightToLeft : Qt::LeftToRight);
-  if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label")))
-    label->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   box.setAccessibleName(qs(kind.title));
   box.setAccessibleDescription(kind.text);
-  box.raise();
-  box.activateWindow();
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

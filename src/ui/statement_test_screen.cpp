@@ -1,11 +1,11 @@
 #include "ui/statement_test_screen.h"
 
+#include "content/screen_texts.h"
 #include "content/statements.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/widgets.h"
 
-#include <QApplication>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -77,18 +77,14 @@ QString spoken(std::string_view caption) {
   return text.trimmed();
 }
 
-// Our own words for the screen reader: "total of" before the test's title.
-constexpr std::string_view kTotalOf = "مجموع";
-
 } // namespace
 
 StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, StatementTest &test)
     : ScreenWindow(which), m_quadrant(quadrant), m_test(test) {
   const TestLook &look = kLooks[quadrantIndex(quadrant)];
   const content::StatementTestText &text = content::kStatementTests[quadrantIndex(quadrant)];
-  const QPalette standard = QApplication::palette();
-  const QColor buttonFace = standard.color(QPalette::Button);
-  const QColor buttonText = standard.color(QPalette::ButtonText);
+  const QColor buttonFace = colour::buttonFace();
+  const QColor buttonText = colour::buttonText();
   const Qt::Alignment readingStart = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
 
   // Back to front: the outline behind the grid, the title band, then the cells, then the controls.
@@ -101,7 +97,7 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
     const int y = kRowTop + kRowPitch * row;
     const QColor background = rowBackground(row);
     new Cell(this, indexed("Label2", row), QString::number(row + 1), twipsRect(9720, y, 615, kRowHeight),
-             {.font = sansFont(9.75), .text = standard.color(QPalette::WindowText), .background = background,
+             {.font = sansFont(9.75), .text = colour::windowText(), .background = background,
               .border = true});
     // Test C prints its long second statement smaller.
     const qreal statementSize = (quadrant == Quadrant::C && row == 1) ? 12.0 : 14.25;
@@ -135,7 +131,7 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
 
   for (int i = 0; i < 3; ++i) {
     const int y = look.legendY + kLegendPitch * i;
-    const QColor lineColour = i == 1 ? QColor(128, 0, 128) : buttonText;
+    const QColor lineColour = i == 1 ? colour::kPurple : buttonText;
     const QString line = qs(content::kLegendLines[static_cast<std::size_t>(i)]);
     const QString digit = qs(content::kLegendDigits[static_cast<std::size_t>(i)]);
     const QRect linePlace = twipsRect(look.legendX, y, kLegendWidth, 375);
@@ -222,9 +218,9 @@ void StatementTestScreen::showRow(int row) {
 void StatementTestScreen::showTotal() {
   const StatementTest &t = m_test;
   const int total = statementTotal(t);
-  m_total->setText(t.everClicked() ? QString::number(total) : qs(content::kTotalCaption));
+  m_total->showText(t.everClicked() ? QString::number(total) : qs(content::kTotalCaption));
   centreInk(*m_total);
-  m_total->setAccessibleName(qs(kTotalOf) + QLatin1Char(' ') +
+  m_total->setAccessibleName(qs(content::kSpokenTotalOf) + QLatin1Char(' ') +
                              qs(content::kStatementTests[quadrantIndex(m_quadrant)].title) +
                              QStringLiteral(": ") + QString::number(total));
 }

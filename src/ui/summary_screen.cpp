@@ -5,7 +5,7 @@
 #include "core/assessment.h"
 #include "core/result.h"
 #include "ui/look.h"
-#include "ui/three_quadrant_screen.h"
+#include "ui/result_widgets.h"
 #include "ui/widgets.h"
 
 #include <QPushButton>
@@ -57,16 +57,11 @@ SummaryScreen::SummaryScreen(const SummarySnapshot &snapshot, const std::vector<
 
 void SummaryScreen::buildTable() {
   const SummarySnapshot &snapshot = m_snapshot;
-  const QColor windowText = palette().color(QPalette::WindowText);
+  const QColor windowText = colour::windowText();
 
   auto cell = [this, windowText](const QString &name, const QString &text, int left, int top, const QColor &back) {
-    Cell::Look look;
-    look.font = arabicFont(14.25);
-    look.text = windowText;
-    look.background = back;
-    look.alignment = Qt::AlignCenter;
-    look.border = true;
-    return new Cell(this, name, text, twipsRect(left, top, kTableCellWidth, kTableCellHeight), look);
+    return new Cell(this, name, text, twipsRect(left, top, kTableCellWidth, kTableCellHeight),
+                    {.font = arabicFont(14.25), .text = windowText, .background = back, .border = true});
   };
 
   cell(QStringLiteral("Label4"), qs(content::kSummaryTestHeader), kTitleLeft, kHeaderTop, colour::kWhite);
@@ -122,17 +117,14 @@ void SummaryScreen::buildResultArea() {
                                  kGridTops[static_cast<std::size_t>(i / 6)], kGridCellWidth, kGridCellHeight));
 
   // Codes with no list: a word in place of the grid instead of thirty blank cells.
-  Cell::Look notice;
-  notice.font = arabicFont(14.25);
-  notice.text = palette().color(QPalette::WindowText);
-  notice.background = colour::kResultCell;
-  notice.alignment = Qt::AlignCenter;
-  notice.border = true;
-  notice.wrap = true;
   m_noListNotice = new Cell(this, QStringLiteral("NoListNotice"), qs(content::kNoListNotice),
                             twipsRect(kGridLefts[0], kGridTops[0], kGridLefts[5] + kGridCellWidth - kGridLefts[0],
                                       kGridTops[4] + kGridCellHeight - kGridTops[0]),
-                            notice);
+                            {.font = arabicFont(14.25),
+                             .text = colour::windowText(),
+                             .background = colour::kResultCell,
+                             .border = true,
+                             .wrap = true});
   m_noListNotice->setContentsMargins(24, 12, 24, 12);
   m_noListNotice->hide();
 

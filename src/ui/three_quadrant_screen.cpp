@@ -2,84 +2,15 @@
 
 #include "content/screen_texts.h"
 #include "ui/look.h"
+#include "ui/result_widgets.h"
 #include "ui/widgets.h"
 
-#include <QFontMetrics>
-#include <QPainter>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTextLayout>
-#include <QTextOption>
 #include <QTimer>
 
 namespace zelmora::ui {
 
 namespace {
-
-constexpr qreal kGridPointSize = 12;
-// Below this an entry stops being comfortable to read; its tool tip and accessible name still
-// carry it whole.
-constexpr qreal kSmallestPointSize = 6.5;
-
-/// How a text falls into lines in a cell.
-struct Lines {
-  bool fits = true;
-  qreal pitch = 0;
-  qreal inkTop = 0;
-  int count = 0;
-};
-
-/// Breaks the layout's text at blanks to the width of `inside`, lines set one ink height plus a
-/// pixel apart rather than the stand-in face's much taller line box, so two lines fit where the
-/// face's own spacing leaves room for one. With `place`, centres the lines in `inside`.
-Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
-  QTextOption option(Qt::AlignHCenter);
-  option.setWrapMode(QTextOption::WordWrap);
-  option.setTextDirection(Qt::RightToLeft);
-  layout.setTextOption(option);
-  // The ink of letters that reach highest and lowest, so every cell of one size shares its
-  // baseline; united with the text's own ink so that nothing is cut.
-  const QFontMetricsF metrics(layout.font());
-  const QRectF ink = metrics.tightBoundingRect(QStringLiteral("\u0623\u0625\u0644\u0643\u062C\u064A\u0646()"))
-                         .united(metrics.tightBoundingRect(layout.text()));
-  Lines lines;
-  lines.pitch = ink.height() + 1;
-  lines.inkTop = ink.top();
-  if (place) {
-    // First count the lines, then centre the block of ink in the cell.
-    QTextLayout counter(layout.text(), layout.font());
-    lines.count = layOut(counter, inside, false).count;
-  }
-  const qreal blockTop = inside.top() + (inside.height() - (lines.count * lines.pitch - 1)) / 2;
-  layout.beginLayout();
-  int n = 0;
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++n) {
-    line.setLineWidth(inside.width());
-    if (line.naturalTextWidth() > inside.width())
-      lines.fits = false;
-    if (place)
-      line.setPosition(QPointF(inside.left(), blockTop + n * lines.pitch - lines.inkTop - line.ascent()));
-  }
-  layout.endLayout();
-  lines.count = n;
-  if (n * lines.pitch - 1 > inside.height())
-    lines.fits = false;
-  return lines;
-}
-
-/// The largest size from 12 pt down at which `text` fits `inside`.
-qreal fittedPointSize(const QString &text, const QRectF &inside) {
-  if (text.trimmed().isEmpty())
-    return kGridPointSize;
-  QFont font = arabicFont(kGridPointSize);
-  for (qreal size = kGridPointSize; size > kSmallestPointSize; size -= 0.25) {
-    font.setPointSizeF(size);
-    QTextLayout layout(text, font);
-    if (layOut(layout, inside, false).fits)
-      return size;
-  }
-  return kSmallestPointSize;
-}
 
 /// Where each three-quadrant screen puts its controls, in twips, as laid out for it.
 struct Places {
@@ -152,121 +83,6 @@ constexpr int kMoveDown = 11 * kRowPitch - 8 * kFixedRowPitch;
 QPoint below(QPoint p) { return {p.x(), p.y() + kMoveDown}; }
 
 } // namespace
-
-WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(parent) {
-  setObjectName(QStringLiteral("Label8"));
-  setGeometry(geometry);
-  setFont(arabicFont(14.25));
-  setReadOnly(true);
-  // Readable with the keyboard too: arrows move through the text, Tab moves on.
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  setTabChangesFocus(true);
-  setFocusPolicy(Qt::StrongFocus);
-  setFrameStyle(QFrame::Box | QFrame::Plain);
-  setLineWidth(1);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  document()->setDocumentMargin(1);
-  // One whole line must show in the box: the stand-in face's line box is taller than the one
-  // the box was sized for, so the size steps down until a line fits.
-  QFont face = font();
-  const int room = height() - 2 * frameWidth() - 2;
-  while (face.pointSizeF() > kSmallestPointSize && QFontMetrics(face).lineSpacing() > room)
-    face.setPointSizeF(face.pointSizeF() - 0.25);
-  setFont(face);
-  // Right-aligned whatever the wishes' script; a wish with no blank still breaks at the edge.
-  QTextOption option = document()->defaultTextOption();
-  option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
-  option.setTextDirection(Qt::RightToLeft);
-  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-  document()->setDefaultTextOption(option);
-  QPalette p = palette();
-  const QColor windowText = parent ? parent->palette().color(QPalette::WindowText) : colour::kBlack;
-  p.setColor(QPalette::Base, colour::kResultCell);
-  p.setColor(QPalette::Window, colour::kResultCell);
-  p.setColor(QPalette::Text, windowText);
-  p.setColor(QPalette::WindowText, colour::kBlack);
-  setPalette(p);
-  setAccessibleName(qs(content::kWishesCaption).simplified());
-}
-
-void WishesBox::setLine(const std::string &line) {
-  setPlainText(QString::fromStdString(line));
-  verticalScrollBar()->setValue(0);
-}
-
-ResultCell::ResultCell(QWidget *parent, int index, const QRect &geometry)
-    : QLabel(parent), m_pointSize(kGridPointSize) {
-  setObjectName(QStringLiteral("Label7(%1)").arg(index));
-  setGeometry(geometry);
-  setFont(arabicFont(kGridPointSize));
-  setTextFormat(Qt::PlainText);
-  setAlignment(Qt::AlignCenter);
-  QPalette p = palette();
-  p.setColor(QPalette::Window, colour::kResultCell);
-  setPalette(p);
-  setAutoFillBackground(true);
-  setAccessibleName(qs(content::kSpokenEmptyCell));
-}
-
-void ResultCell::setEntry(std::string_view text) {
-  const QString shown = qs(text);
-  setText(shown);
-  const QString spoken = shown.trimmed();
-  setToolTip(spoken);
-  setAccessibleName(spoken.isEmpty() ? qs(content::kSpokenEmptyCell) : spoken);
-  m_pointSize = fittedPointSize(shown, inside());
-  update();
-}
-
-QRectF ResultCell::inside() const { return QRectF(rect()).adjusted(3, 1, -3, -1); }
-
-void ResultCell::resizeEvent(QResizeEvent *event) {
-  QLabel::resizeEvent(event);
-  m_pointSize = fittedPointSize(text(), inside());
-}
-
-bool ResultCell::textFits() const {
-  if (text().trimmed().isEmpty())
-    return true;
-  QTextLayout layout(text(), arabicFont(m_pointSize));
-  return layOut(layout, inside(), false).fits;
-}
-
-void ResultCell::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
-  painter.setPen(QPen(QColor(0, 0, 0), 1));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  if (text().trimmed().isEmpty())
-    return;
-  painter.setClipRect(rect().adjusted(1, 1, -1, -1));
-  QTextLayout layout(text(), arabicFont(m_pointSize));
-  layOut(layout, inside(), true);
-  painter.setPen(palette().color(QPalette::WindowText));
-  layout.draw(&painter, QPointF(0, 0));
-}
-
-Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const QRect &geometry) {
-  Cell::Look look;
-  look.font = arabicFont(21.75);
-  look.text = QColor(64, 0, 64);
-  return new Cell(parent, name, text, geometry, look);
-}
-
-void showNextHintColour(Cell &hint) {
-  const Rgb c = pickHintColour();
-  hint.setTextColour(QColor(c.r, c.g, c.b));
-}
-
-Cell *makeHint(QWidget *parent, const QRect &geometry) {
-  Cell::Look look;
-  look.font = arabicFont(18);
-  look.text = colour::kWhite;
-  look.alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
-  look.keepLayout = true; // repainted on every tick of the hint timer
-  return new Cell(parent, QStringLiteral("Label1(3)"), qs(content::kHintLine), geometry, look);
-}
 
 ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrantScreen code,
                                                      const std::vector<std::string> &wishes)

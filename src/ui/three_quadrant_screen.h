@@ -1,68 +1,20 @@
 #pragma once
-// The three-quadrant result screens Form11 to Form14, and the pieces they share with the summary
-// screen's result: grid cells that keep every entry readable and the scrollable wishes box.
+// The three-quadrant result screens Form11 to Form14.
 
 #include "core/result.h"
 #include "ui/screen_window.h"
 
-#include <QLabel>
-#include <QPlainTextEdit>
-
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
-class QPushButton;
 class QTimer;
 
 namespace zelmora::ui {
 
 class Cell;
-
-/// The wishes box of a result screen: a bordered, read-only text in the look of a result cell that
-/// wraps and scrolls, so a wishes line of any length can be read in full.
-class WishesBox final : public QPlainTextEdit {
-  Q_OBJECT
-  Q_DISABLE_COPY_MOVE(WishesBox)
-public:
-  WishesBox(QWidget *parent, const QRect &geometry);
-  void setLine(const std::string &line);
-  QString line() const { return toPlainText(); }
-};
-
-/// A result grid cell: result-cell background, thin border, 12 pt text centred. An entry too long
-/// for one line wraps at its blanks with lines set close together, and shrinks only as far as it
-/// must to fit; the full entry is also the cell's tool tip and accessible name.
-class ResultCell final : public QLabel {
-  Q_OBJECT
-  Q_DISABLE_COPY_MOVE(ResultCell)
-public:
-  ResultCell(QWidget *parent, int index, const QRect &geometry);
-
-  /// Writes a list entry or the filler.
-  void setEntry(std::string_view text);
-  /// The size the text is drawn at: 12 pt, or less for an entry that needs it.
-  qreal shownPointSize() const { return m_pointSize; }
-  /// Whether the whole text lies inside the cell at the shown size.
-  bool textFits() const;
-
-protected:
-  void paintEvent(QPaintEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
-
-private:
-  QRectF inside() const;
-
-  qreal m_pointSize;
-};
-
-/// A heading or caption of the result screens: 21.75 pt, RGB(64, 0, 64), centred, transparent.
-Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
-/// The hint line "Label1(3)": 18 pt, right-aligned, transparent, white until its first colour.
-Cell *makeHint(QWidget *parent, const QRect &geometry);
-/// Gives a hint line its next colour, drawn from the program's one generator.
-void showNextHintColour(Cell &hint);
+class ResultCell;
+class WishesBox;
 
 /// The result screen of a three-letter code.
 class ThreeQuadrantResultScreen final : public ScreenWindow {

@@ -1,5 +1,9 @@
 #include "ui/widgets.h"
 
+#include "ui/fitting.h"
+#include "ui/look.h"
+
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,58 +20,21 @@ namespace {
 constexpr qsizetype kLongestFittedText = 2000;
 } // namespace
 
-QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &fits) {
-  // The candidates run from the stated font, through narrower letters, to smaller sizes; each
-  // fits whenever the one before it does, so a binary search finds the first that fits while
-  // loading only a handful of font engines (loading one is what costs at start-up).
-  const qreal stated = font.pointSizeF();
-  constexpr int kNarrowest = 80, kStretchStep = 5;
-  constexpr int kStretches = (100 - kNarrowest) / kStretchStep + 1;
-  const int sizes = static_cast<int>(stated / 2 / 0.25);
-  auto candidate = [&](int i) {
-    QFont f = font;
-    if (i < kStretches) {
-      f.setStretch(100 - i * kStretchStep);
-    } else {
-      f.setStretch(kNarrowest);
-      f.setPointSizeF(stated - (i - kStretches + 1) * 0.25);
-    }
-    return f;
-  };
-  auto fitsAt = [&](int i) { return fits(QFontMetricsF(candidate(i))); };
-  if (fitsAt(0)) return candidate(0);
-  int low = 0, high = kStretches + sizes - 1; // low never fits; high is the last resort
-  while (high - low > 1) {
-    const int mid = (low + high) / 2;
-    if (fitsAt(mid))
-      high = mid;
-    else
-      low = mid;
-  }
-  return candidate(high);
-}
-
 void putDigitUnderBox(Cell &line, qreal boxCentre) {
   const QString text = line.text();
   qsizetype at = 0;
   while (at < text.size() && !text.at(at).isDigit()) ++at;
   if (at == text.size()) return;
-  QFont font = line.font();
   // In a right-to-left line the words before the digit run from the right end up to it.
-  auto digitCentre = [&] {
+  auto digitCentre = [&](const QFont &font) {
     const QFontMetricsF m(font);
     return m.horizontalAdvance(text.left(at)) + m.horizontalAdvance(text.at(at)) / 2;
   };
-  // The words narrow in proportion to the stretch: go straight to the stretch that should fit,
-  // then check (every stretch tried loads a font engine, which is what costs).
-  if (const qreal natural = digitCentre(); natural > boxCentre - 1) {
-    font.setStretch(std::max<int>(QFont::ExtraCondensed, static_cast<int>(100 * (boxCentre - 1) / natural)));
-    while (digitCentre() > boxCentre - 1 && font.stretch() > QFont::ExtraCondensed)
-      font.setStretch(font.stretch() - 1);
-  }
-  line.setFont(font);
+  // Only the letters narrow, a per cent at a time; the size stays the line's.
+  line.setFont(fittedFont(line.font(), {.narrowestStretch = QFont::ExtraCondensed, .stretchStep = 1},
+                          [&](const QFont &candidate) { return digitCentre(candidate) <= boxCentre - 1; }));
   const QMargins m = line.contentsMargins();
-  line.setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre())), m.bottom());
+  line.setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre(line.font()))), m.bottom());
 }
 
 void centreInk(Cell &cell) {
@@ -86,8 +53,10 @@ void fitCaption(QPushButton &button) {
   // Room for the bevel and the focus ring on either side.
   const int room = button.width() - 12;
   const QString caption = button.text();
-  button.setFont(
-      fittedFont(button.font(), [&](const QFontMetricsF &m) { return m.horizontalAdvance(caption) <= room; }));
+  const QFont stated = button.font();
+  button.setFont(fittedFont(stated, textLimits(stated), [&](const QFont &candidate) {
+    return QFontMetricsF(candidate).horizontalAdvance(caption) <= room;
+  }));
 }
 
 QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
@@ -101,26 +70,31 @@ QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QStr
 }
 
 Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look)
-    : QLabel(text, parent), m_border(look.border), m_statedPointSize(look.font.pointSizeF()) {
+    : Cell(parent, objectName, text, geometry, look, textLimits(look.font)) {}
+
+Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look,
+           const FitLimits &limits)
+    : QLabel(text, parent), m_border(look.border), m_limits(limits) {
   setObjectName(objectName);
   setGeometry(geometry);
   setFont(look.font);
+  m_statedFont = font();
   setAlignment(look.alignment);
   setWordWrap(look.wrap);
   setTextFormat(Qt::PlainText);
   setTextColour(look.text);
   if (look.background) setBackgroundColour(*look.background);
   keepInsideWindow();
-  fitFont();
+  fitText();
   if (look.keepLayout) {
-    m_layout.emplace();
-    m_layout->setPerformanceHint(QStaticText::AggressiveCaching);
+    m_staticText.emplace();
+    m_staticText->setPerformanceHint(QStaticText::AggressiveCaching);
   }
 }
 
-void Cell::setText(const QString &text) {
+void Cell::showText(const QString &text) {
   QLabel::setText(text);
-  fitFont();
+  fitText();
 }
 
 void Cell::keepInsideWindow() {
@@ -142,31 +116,31 @@ void Cell::keepInsideWindow() {
   setContentsMargins(left, frame, right, frame);
 }
 
-void Cell::fitFont() {
-  QFont stated = font();
-  stated.setPointSizeF(m_statedPointSize);
+void Cell::fitText() {
   const QString shown = text();
   if (shown.isEmpty() || shown.size() > kLongestFittedText) {
-    setFont(stated);
+    setFont(m_statedFont);
     return;
   }
+  setFont(fittedFont(m_statedFont, m_limits, [this](const QFont &candidate) { return textFitsWith(candidate); }));
+}
+
+bool Cell::textFitsWith(const QFont &candidate) const {
+  const QFontMetricsF m(candidate);
   const QRectF room = contentsRect();
-  const bool wrap = wordWrap();
-  setFont(fittedFont(stated, [&](const QFontMetricsF &m) {
-    if (!wrap)
-      return m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine | Qt::TextExpandTabs, shown).width() <=
-             room.width();
-    const QRectF needed =
-        m.boundingRect(room, static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs, shown);
-    return needed.height() <= room.height() && needed.width() <= room.width();
-  }));
+  if (!wordWrap())
+    return m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine | Qt::TextExpandTabs, text()).width() <=
+           room.width();
+  const QRectF needed =
+      m.boundingRect(room, static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs, text());
+  return needed.height() <= room.height() && needed.width() <= room.width();
 }
 
 void Cell::changeEvent(QEvent *event) {
   QLabel::changeEvent(event);
   // Glyphs laid out for another font or direction are laid out again at the next paint.
-  if (m_layout && (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange))
-    m_layout->setText(QString());
+  if (m_staticText && (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange))
+    m_staticText->setText(QString());
 }
 
 void Cell::setTextColour(const QColor &colour) {
@@ -185,18 +159,27 @@ void Cell::setBackgroundColour(const QColor &colour) {
 }
 
 void Cell::paintEvent(QPaintEvent *event) {
-  if (m_layout) {
-    if (m_layout->text() != text()) {
+  paintText(event);
+  if (!m_border) return;
+  // The border is always black, whatever colour the text has.
+  QPainter painter(this);
+  painter.setPen(QPen(colour::kBlack, 1));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void Cell::paintText(QPaintEvent *event) {
+  if (m_staticText) {
+    if (m_staticText->text() != text()) {
       QTextOption option;
       option.setTextDirection(layoutDirection());
       option.setWrapMode(QTextOption::NoWrap);
-      m_layout->setTextOption(option);
-      m_layout->setText(text());
-      m_layout->prepare(QTransform(), font());
+      m_staticText->setTextOption(option);
+      m_staticText->setText(text());
+      m_staticText->prepare(QTransform(), font());
     }
     // Placed as the label would place it: the line's box aligned in the contents rectangle.
     const QRectF room = contentsRect();
-    const QSizeF size = m_layout->size();
+    const QSizeF size = m_staticText->size();
     const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
     qreal x = room.left(), y = room.top();
     if (align & Qt::AlignRight)
@@ -209,16 +192,11 @@ void Cell::paintEvent(QPaintEvent *event) {
       y = room.top() + (room.height() - size.height()) / 2;
     QPainter painter(this);
     painter.setFont(font());
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.drawStaticText(QPointF(x, y), *m_layout);
+    painter.setPen(textColour());
+    painter.drawStaticText(QPointF(x, y), *m_staticText);
   } else {
     QLabel::paintEvent(event);
   }
-  if (!m_border) return;
-  // The border is always in the window-text colour, whatever colour the text has.
-  QPainter painter(this);
-  painter.setPen(QPen(QColor(0, 0, 0), 1));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 FaceButton::FaceButton(QWidget *parent, const QString &objectName, const QString &caption, const QRect &geometry,
@@ -246,8 +224,9 @@ QFont FaceButton::captionFont(const QRect &room) const {
   auto fittingFor = std::make_tuple(caption, room.size(), wrap, font());
   if (m_fittedFor != fittingFor) {
     m_fittedFor = std::move(fittingFor);
-    m_fittedFont = fittedFont(font(), [&](const QFontMetricsF &m) {
+    m_fittedFont = fittedFont(font(), textLimits(font()), [&](const QFont &candidate) {
       // Measured as it will be drawn: wrapped within the room.
+      const QFontMetricsF m(candidate);
       const QRectF needed = m.boundingRect(QRectF(room), Qt::AlignCenter | Qt::TextWordWrap, caption);
       const qreal height = wrap ? room.height() : m.lineSpacing() * 1.5;
       return needed.height() <= height && needed.width() <= room.width();
@@ -262,7 +241,7 @@ void FaceButton::paintEvent(QPaintEvent *) {
   p.fillRect(r, isEnabled() ? m_face : m_face.darker(110));
 
   const bool sunken = isDown() || isChecked();
-  const QColor light(255, 255, 255), shade(128, 128, 128), dark(0, 0, 0);
+  const QColor &light = colour::kWhite, &shade = colour::kShadow, &dark = colour::kBlack;
   const QColor outerTopLeft = sunken ? dark : light;
   const QColor outerBottomRight = sunken ? light : dark;
   const QColor innerTopLeft = sunken ? shade : m_face.lighter(115);
@@ -289,14 +268,14 @@ void FaceButton::paintEvent(QPaintEvent *) {
 
   QRect textRect = r.adjusted(3, 2, -3, -2);
   if (sunken) textRect.translate(1, 1);
-  p.setPen(isEnabled() ? palette().color(QPalette::ButtonText) : shade);
+  p.setPen(isEnabled() ? colour::buttonText() : shade);
   p.setFont(captionFont(textRect));
   p.setLayoutDirection(layoutDirection());
   p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
 
   if (hasFocus()) {
     // A clear, dotted focus ring inside the bevel: keyboard users must see where they are.
-    QPen focusPen(QColor(0, 0, 0), 1, Qt::DotLine);
+    QPen focusPen(colour::kBlack, 1, Qt::DotLine);
     p.setPen(focusPen);
     p.setBrush(Qt::NoBrush);
     p.drawRect(r.adjusted(4, 4, -5, -5));

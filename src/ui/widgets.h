@@ -2,13 +2,14 @@
 // Small widgets shared by the screens: text cells, flat-faced buttons and push-like boxes,
 // and drawn shapes and lines.
 
-#include <QFontMetricsF>
+#include "ui/fitting.h"
+#include "ui/look.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QStaticText>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -20,13 +21,14 @@ namespace zelmora::ui {
 /// Without a background colour it is transparent. Its text always stays whole and readable:
 /// where the stand-in font is wider than the face the layout was drawn for, or the cell runs
 /// past the window's edge, the font steps down just enough for the text to fit what shows.
-class Cell final : public QLabel {
+/// A kind of cell that lays its text out in its own way says how it measures and draws it.
+class Cell : public QLabel {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Cell)
 public:
   struct Look {
     QFont font;
-    QColor text = QColor(0, 0, 0);
+    QColor text = colour::kBlack;
     std::optional<QColor> background{}; // none: transparent
     /// Centred by default: the Arabic face's line box is much taller than its letters, and a
     /// one-line caption hung from the top would lose its lower dots at the label's edge.
@@ -43,22 +45,32 @@ public:
   void setTextColour(const QColor &colour);
   QColor textColour() const;
   void setBackgroundColour(const QColor &colour);
-  /// Sets the text and fits the font to it.
-  void setText(const QString &text);
-  /// The point size the layout gives, before any fitting.
-  qreal statedPointSize() const { return m_statedPointSize; }
+  /// Shows `text`, the font fitted to it. (QLabel::setText would leave the font as it was.)
+  void showText(const QString &text);
 
 protected:
+  /// A cell whose font gives way within `limits`. Cell's own measure fits the text given here:
+  /// a kind of cell with a measure of its own starts empty.
+  Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look,
+       const FitLimits &limits);
+
+  /// Whether the text shown fits the cell in `candidate`, measured as it is drawn.
+  virtual bool textFitsWith(const QFont &candidate) const;
+  /// Draws the text; the background is the label's, and the border is drawn over both.
+  virtual void paintText(QPaintEvent *event);
+  /// Sets the font the text fits in: the stated one where it fits, else as little less as fits.
+  void fitText();
+
   void paintEvent(QPaintEvent *event) override;
   void changeEvent(QEvent *event) override;
 
 private:
   void keepInsideWindow();
-  void fitFont();
 
   bool m_border;
-  qreal m_statedPointSize;
-  std::optional<QStaticText> m_layout; // kept only for Look::keepLayout
+  QFont m_statedFont; // as the layout gives it, before any fitting
+  FitLimits m_limits;
+  std::optional<QStaticText> m_staticText; // kept only for Look::keepLayout
 };
 
 /// Pads a right-aligned legend `line` on the right so that its first digit falls `boxCentre`
@@ -77,10 +89,6 @@ void fitCaption(QPushButton &button);
 /// A standard push button in the window's default font, its caption fitted to it; Enter and
 /// Space press it when focused.
 QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
-
-/// The font made to fit, only as far as needed: its letters narrowed first (the point size stays as
-/// given), then its size stepped down, never below half; `fits` tells when it is enough.
-QFont fittedFont(QFont font, const std::function<bool(const QFontMetricsF &)> &fits);
 
 /// A push button drawn flat in its face colour, raised when up and sunken when pressed or ticked,
 /// so that the colour stays visible in both states. Checkable, it is a push-like check box.
@@ -113,7 +121,7 @@ public:
   enum class Kind { Rectangle, RoundedRectangle, Oval, VerticalLine };
   struct Look {
     Kind kind = Kind::Rectangle;
-    QColor pen = QColor(0, 0, 0);
+    QColor pen = colour::kBlack;
     int penWidth = 1;
     std::optional<QColor> fill{};
     Qt::BrushStyle fillStyle = Qt::SolidPattern;

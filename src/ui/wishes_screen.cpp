@@ -7,7 +7,6 @@
 #include "ui/messages.h"
 #include "ui/widgets.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,12 +14,6 @@
 namespace zelmora::ui {
 
 namespace {
-// Spoken words that are ours: what the entry box and the list are for.
-const QString kEntryName = QString::fromUtf8("مربع كتابة الرغبة");
-const QString kListName = QString::fromUtf8("قائمة الرغبات");
-const QString kListHint = QString::fromUtf8("للحذف: انقر الرغبة مرتين أو اخترها واضغط Delete");
-
-
 bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 QString wishText(const std::string &wish) { return QString::fromStdString(wish); }
@@ -40,7 +33,7 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
     const auto &h = headings[i];
     // The narrow "press ENTER" label beside the entry box breaks its caption over two lines.
     new Cell(this, QStringLiteral("Label2(%1)").arg(i), qs(content::kWishesHeadings[i]), twipsRect(h.x, h.y, h.w, h.h),
-             {arabicFont(h.size), h.colour, std::nullopt, Qt::AlignCenter, false, i == 4});
+             {.font = arabicFont(h.size), .text = h.colour, .wrap = i == 4});
   }
 
   m_entry = new QLineEdit(this);
@@ -49,7 +42,7 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   m_entry->setFont(arabicFont(21.75));
   m_entry->setLayoutDirection(Qt::RightToLeft);
   m_entry->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-  m_entry->setAccessibleName(kEntryName);
+  m_entry->setAccessibleName(qs(content::kSpokenWishEntry));
   m_entry->setAccessibleDescription(qs(content::kWishesHeadings[4]));
   m_entry->installEventFilter(this);
 
@@ -63,8 +56,8 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   m_list->setUniformItemSizes(true);
   m_list->setWordWrap(false);
   m_list->setTextElideMode(Qt::ElideNone);
-  m_list->setAccessibleName(kListName);
-  m_list->setAccessibleDescription(kListHint);
+  m_list->setAccessibleName(qs(content::kSpokenWishList));
+  m_list->setAccessibleDescription(qs(content::kSpokenWishListHint));
   m_list->installEventFilter(this);
   connect(m_list, &QListWidget::itemDoubleClicked, this, &WishesScreen::wishDoubleClicked);
 
@@ -72,8 +65,10 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   QFont plain = sansFont(8.25);
   plain.setBold(false);
   new Cell(this, QStringLiteral("Label1"), qs(content::kWishesNote), twipsRect(3840, 7920, 4935, 375),
-           {plain, QColor(255, 0, 0), QApplication::palette().color(QPalette::Button),
-            Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});
+           {.font = plain,
+            .text = colour::kRed,
+            .background = colour::buttonFace(),
+            .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});
 
   auto *finalStage = new FaceButton(this, QStringLiteral("Command1"), qs(content::kFinalStageButton),
                                     twipsRect(9240, 8160, 1215, 615), plain, colour::kFace);

@@ -8,7 +8,7 @@
 #include "core/result.h"
 #include "ui/look.h"
 #include "ui/summary_screen.h"
-#include "ui/three_quadrant_screen.h"
+#include "ui/result_widgets.h"
 #include "ui/widgets.h"
 
 #include <QElapsedTimer>

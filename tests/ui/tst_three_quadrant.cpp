@@ -7,6 +7,7 @@
 #include "core/assessment.h"
 #include "core/result.h"
 #include "ui/look.h"
+#include "ui/result_widgets.h"
 #include "ui/three_quadrant_screen.h"
 #include "ui/widgets.h"
 

@@ -1,0 +1,33 @@
+#pragma once
+// The one rule by which a text's font gives way to the room it is drawn in.
+
+#include <QFont>
+
+#include <functional>
+#include <limits>
+
+namespace zelmora::ui {
+
+/// How far a font may give way. By default it gives none: each caller says what it allows.
+struct FitLimits {
+  /// Letters are narrowed down to this stretch (per cent of their own width), `stretchStep` at a
+  /// time; at or above the font's own stretch they are never narrowed.
+  int narrowestStretch = 100;
+  int stretchStep = 1;
+  /// Then the size steps down to this, `sizeStep` at a time; at or above the stated size it stays.
+  qreal smallestPointSize = std::numeric_limits<qreal>::infinity();
+  qreal sizeStep = 0.25;
+};
+
+/// The first font that `fits`, in this order: `stated` as it is; its letters narrowed from its own
+/// stretch (100 where it sets none) down to the narrowest; then, so narrowed, its size stepped down
+/// to the smallest. Where none fits, the last of them. Each candidate is taken to fit whenever the
+/// one before it does, so a binary search finds the first while trying only a handful: every
+/// size or stretch tried loads a font engine, which is what costs.
+QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::function<bool(const QFont &)> &fits);
+
+/// The limits of a text cell's or a button's caption: letters narrowed to 80 % in steps of 5,
+/// then the size stepped down by a quarter point, never below half the stated size.
+FitLimits textLimits(const QFont &stated);
+
+} // namespace zelmora::ui

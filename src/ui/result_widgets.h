@@ -1,0 +1,57 @@
+#pragma once
+// The pieces of a result that the summary screen and the three-quadrant screens share: grid
+// cells that keep every entry readable, the scrollable wishes box, the titles and the hint line.
+
+#include "ui/widgets.h"
+
+#include <QPlainTextEdit>
+
+#include <string>
+#include <string_view>
+
+namespace zelmora::ui {
+
+/// The wishes box of a result screen: a bordered, read-only text in the look of a result cell that
+/// wraps and scrolls, so a wishes line of any length can be read in full.
+class WishesBox final : public QPlainTextEdit {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(WishesBox)
+public:
+  WishesBox(QWidget *parent, const QRect &geometry);
+  void setLine(const std::string &line);
+  QString line() const { return toPlainText(); }
+};
+
+/// A result grid cell: result-cell background, thin border, 12 pt text centred. An entry too long
+/// for one line wraps at its blanks with lines set close together, and shrinks only as far as it
+/// must to fit; the full entry is also the cell's tool tip and accessible name.
+class ResultCell final : public Cell {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(ResultCell)
+public:
+  ResultCell(QWidget *parent, int index, const QRect &geometry);
+
+  /// Writes a list entry or the filler.
+  void setEntry(std::string_view text);
+  /// The size the text is drawn at: 12 pt, or less for an entry that needs it.
+  qreal shownPointSize() const { return font().pointSizeF(); }
+  /// Whether the whole text lies inside the cell at the shown size.
+  bool textFits() const { return textFitsWith(font()); }
+
+protected:
+  bool textFitsWith(const QFont &candidate) const override;
+  void paintText(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+
+private:
+  QRectF inside() const;
+};
+
+/// A heading or caption of the result screens: 21.75 pt, RGB(64, 0, 64), centred, transparent.
+Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);
+/// The hint line "Label1(3)": 18 pt, right-aligned, transparent, white until its first colour.
+Cell *makeHint(QWidget *parent, const QRect &geometry);
+/// Gives a hint line its next colour, drawn from the program's one generator.
+void showNextHintColour(Cell &hint);
+
+} // namespace zelmora::ui
