@@ -17,6 +17,9 @@ const std::string_view kIncompleteMessage = "يجب اكمال الاجابة ل
 const std::string_view kLimitMessage = "انهيت الاختيارات العشر . اذا كنت ترغب بالتعديل عدل اولا ثم اختار";
 // Ends with a blank; the wish follows directly.
 const std::string_view kDeleteWishQuestion = "هل فعلاَ تريد حذف رغبة الـ ";
+const std::string_view kBoxYes = "نعم";
+const std::string_view kBoxNo = "لا";
+const std::string_view kBoxOk = "موافق";
 
 // Wishes screen.
 const std::array<std::string_view, 5> kWishesHeadings{

@@ -17,6 +17,9 @@ extern const std::string_view kGoBackQuestion;     // asked by every back button
 extern const std::string_view kIncompleteMessage;  // a forward move refused
 extern const std::string_view kLimitMessage;       // an eleventh pick on a sheet
 extern const std::string_view kDeleteWishQuestion; // followed directly by the wish's text
+extern const std::string_view kBoxYes;             // the boxes' buttons
+extern const std::string_view kBoxNo;
+extern const std::string_view kBoxOk;
 
 // Wishes screen.
 extern const std::array<std::string_view, 5> kWishesHeadings; // Label2(0) .. Label2(4)

@@ -3,8 +3,12 @@
 #include "content/screen_texts.h"
 #include "ui/look.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
+
+#include <string_view>
+#include <utility>
 
 namespace zelmora::ui {
 
@@ -24,6 +28,12 @@ QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
   box.setDefaultButton(kind.defaultButton);
   box.setEscapeButton(kind.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
+  // The answers in Arabic as the program words them, without a shortcut letter underlined under
+  // Arabic letters; Enter and Escape answer as before.
+  const std::pair<QMessageBox::StandardButton, std::string_view> captions[]{
+      {QMessageBox::Yes, content::kBoxYes}, {QMessageBox::No, content::kBoxNo}, {QMessageBox::Ok, content::kBoxOk}};
+  for (const auto &[which, caption] : captions)
+    if (QAbstractButton *button = box.button(which)) button->setText(qs(caption));
   // Right-to-left reading order only where the message asks for it. The text is right-aligned
   // in every box all the same: the box's label puts a plain text at its leading edge as the
   // text's own direction has it, and every message starts with an Arabic letter.

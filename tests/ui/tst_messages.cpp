@@ -25,8 +25,9 @@ namespace {
 QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 const QString kWish = u("مهندس حاسب");
-// Every box's text stands right-aligned, whatever its reading order.
-constexpr Qt::Alignment kTextAlignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+// Every box answers in Arabic, without a shortcut letter underlined.
+const QStringList kYesNo{u("نعم"), u("لا")};
+const QStringList kOk{u("موافق")};
 
 // The four boxes, letter for letter. The back and delete questions carry the window caption as
 // their title; the two refusals the same with one trailing blank.
@@ -37,7 +38,7 @@ const SeenMessage kBackQuestion{u("Zelmora"),
                                 QMessageBox::Yes | QMessageBox::No,
                                 Qt::RightToLeft,
                                 QMessageBox::No,
-                                kTextAlignment};
+                                kYesNo};
 const SeenMessage kIncompleteRefusal{u("Zelmora "),
                                      u("يجب اكمال الاجابة للانتقال الى الإختبار التالي"),
                                      QMessageBox::Question,
@@ -45,7 +46,7 @@ const SeenMessage kIncompleteRefusal{u("Zelmora "),
                                      QMessageBox::Ok,
                                      Qt::LeftToRight,
                                      QMessageBox::Ok,
-                                     kTextAlignment};
+                                     kOk};
 const SeenMessage kPickLimit{u("Zelmora "),
                              u("انهيت الاختيارات العشر . اذا كنت ترغب بالتعديل عدل اولا ثم اختار"),
                              QMessageBox::Information,
@@ -53,7 +54,7 @@ const SeenMessage kPickLimit{u("Zelmora "),
                              QMessageBox::Ok,
                              Qt::LeftToRight,
                              QMessageBox::Ok,
-                             kTextAlignment};
+                             kOk};
 const SeenMessage kDeleteQuestion{u("Zelmora"),
                                   u("هل فعلاَ تريد حذف رغبة الـ ") + kWish,
                                   QMessageBox::Question,
@@ -61,7 +62,7 @@ const SeenMessage kDeleteQuestion{u("Zelmora"),
                                   QMessageBox::Yes | QMessageBox::No,
                                   Qt::LeftToRight,
                                   QMessageBox::No,
-                                  kTextAlignment};
+                                  kYesNo};
 
 template <typename E> QString keyOf(E value) {
   return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
@@ -79,7 +80,7 @@ QStringList describe(const SeenMessage &box) {
           QStringLiteral("default ") + keysOf(QMessageBox::StandardButtons(box.defaultButton)),
           QStringLiteral("Escape ") + keysOf(QMessageBox::StandardButtons(box.escapeButton)),
           QStringLiteral("reading ") + keyOf(box.direction),
-          QStringLiteral("text aligned ") + keysOf(box.textAlignment)};
+          QStringLiteral("buttons read ") + box.captions.join(QStringLiteral(" / "))};
 }
 
 /// What a screen action is to open a box with.

@@ -31,7 +31,8 @@ struct SeenMessage {
   QMessageBox::StandardButtons buttons;
   Qt::LayoutDirection direction = Qt::LeftToRight;
   QMessageBox::StandardButton escapeButton = QMessageBox::NoButton;
-  Qt::Alignment textAlignment;
+  /// The buttons' captions, Yes before No.
+  QStringList captions;
 };
 
 /// Answers the next modal message box with `answer` as soon as it is open, and records it.
@@ -59,7 +60,8 @@ private:
     if (auto *d = box->defaultButton()) s.defaultButton = box->standardButton(d);
     s.direction = box->layoutDirection();
     if (auto *e = box->escapeButton()) s.escapeButton = box->standardButton(e);
-    if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) s.textAlignment = label->alignment();
+    for (const auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok})
+      if (QAbstractButton *button = box->button(b)) s.captions << button->text();
     m_seen = s;
     ++m_count;
     if (QAbstractButton *b = box->button(m_answer))
