@@ -151,13 +151,17 @@ void ScreenFlow::setWorkArea(const QRect &area) {
     if (s) fit(*s, false);
 }
 
-void ScreenFlow::stepZoom(int direction) {
-  ScreenWindow *shown = current();
-  if (m_ended || !shown) return;
-  const double wanted = direction == 0 ? 1.0 : nextZoomStep(m_zoom, direction);
+void ScreenFlow::stepZoom(int direction) { setZoom(direction == 0 ? 1.0 : nextZoomStep(m_zoom, direction)); }
+
+void ScreenFlow::setZoom(double zoom) {
+  if (m_ended) return;
+  m_zoom = zoom;
   // Never beyond what the screen shown can be drawn at: a step that would not fit stops there.
-  const QRect area = workArea(*shown);
-  m_zoom = area.isEmpty() ? wanted : std::max(std::min(wanted, 1.0), fittingZoom(shown->layoutSize(), m_frame, area.size(), wanted));
+  if (const ScreenWindow *shown = current()) {
+    const QRect area = workArea(*shown);
+    if (!area.isEmpty())
+      m_zoom = std::max(std::min(zoom, 1.0), fittingZoom(shown->layoutSize(), m_frame, area.size(), zoom));
+  }
   for (auto &s : m_screens)
     if (s) fit(*s, false);
 }

@@ -70,6 +70,8 @@ public:
   /// One zoom step up (+1), down (-1), or back to 100 % (0), as Ctrl+Plus, Ctrl+Minus and
   /// Ctrl+0 do on every screen.
   void stepZoom(int direction);
+  /// Asks for `zoom` for the rest of the run; the screen shown caps it at what fits.
+  void setZoom(double zoom);
   /// The desktop's free area to fit windows in, in place of the screen's own: for tests that
   /// stand in for a taskbar.
   void setWorkArea(const QRect &area);
