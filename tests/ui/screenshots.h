@@ -4,6 +4,7 @@
 
 #include "ui/screen_flow.h"
 
+#include <QPalette>
 #include <QString>
 
 #include <functional>
@@ -28,6 +29,9 @@ private:
   QString m_dir;
   std::vector<QString> m_saved;
 };
+
+/// The colours of a typical dark desktop theme, to check that none of them reaches a screen.
+QPalette darkDesktopPalette();
 
 /// One scene: a fresh flow, driven to some state, then pictured.
 using Scene = std::function<void(ui::ScreenFlow &flow, Shooter &shooter)>;
