@@ -39,10 +39,10 @@ clean:
 
 # The Debian package: build/$(PRESET)/zelmora_<version>-1_<arch>.deb. Packing also needs
 # dpkg-shlibdeps (dpkg-dev) and file, which work out the package's library dependencies.
-# Only the program is built: the package holds nothing else.
+# Only what the package holds is built: the program, its manual page and changelog.
 .PHONY: package
 package:
 	@ZELMORA_EXTRA_PACKAGES="dpkg-dev file" scripts/install-deps
 	@cmake --preset $(PRESET) >/dev/null
-	@cmake --build --preset $(PRESET) --target zelmora -j $(JOBS)
+	@cmake --build --preset $(PRESET) --target zelmora zelmora_docs -j $(JOBS)
 	@cd build/$(PRESET) && cpack -G DEB
