@@ -30,8 +30,11 @@ screenshots: build
 	QT_QPA_PLATFORM=offscreen ./build/$(PRESET)/tests/zelmora_screenshots $(OUT)
 
 # Start-up time, memory and idle cost against a bare Qt window, measured in the same run.
+# The probes are built only here (ZELMORA_BUILD_BENCH, which then stays on in that build folder).
 RUNS ?= 41
-bench: build
+bench: deps
+	@cmake --preset $(PRESET) -DZELMORA_BUILD_BENCH=ON >/dev/null
+	@cmake --build --preset $(PRESET) --target bench_baseline bench_zelmora -j $(JOBS)
 	python3 bench/run.py build/$(PRESET) $(RUNS)
 
 clean:
