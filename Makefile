@@ -3,7 +3,7 @@
 PRESET ?= default
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test asan build deps configure screenshots bench clean
+.PHONY: run test asan build deps configure screenshots bench tidy clean
 
 deps:
 	@scripts/install-deps
@@ -36,6 +36,12 @@ bench: deps
 	@cmake --preset $(PRESET) -DZELMORA_BUILD_BENCH=ON >/dev/null
 	@cmake --build --preset $(PRESET) --target bench_baseline bench_zelmora -j $(JOBS)
 	python3 bench/run.py build/$(PRESET) $(RUNS)
+
+# clang-tidy over src/ with the checks in .clang-tidy; any finding fails. Not part of `make test`.
+tidy:
+	@ZELMORA_EXTRA_PACKAGES=clang-tidy scripts/install-deps
+	@cmake --preset $(PRESET) >/dev/null
+	run-clang-tidy -p build/$(PRESET) -quiet -j $(JOBS) '$(CURDIR)/src/'
 
 clean:
 	rm -rf build
