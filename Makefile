@@ -3,7 +3,7 @@
 PRESET ?= default
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: run test asan build deps configure screenshots bench tidy clean
+.PHONY: run test asan build deps configure screenshots bench format tidy clean
 
 deps:
 	@scripts/install-deps
@@ -36,6 +36,11 @@ bench: deps
 	@cmake --preset $(PRESET) -DZELMORA_BUILD_BENCH=ON >/dev/null
 	@cmake --build --preset $(PRESET) --target bench_baseline bench_zelmora -j $(JOBS)
 	python3 bench/run.py build/$(PRESET) $(RUNS)
+
+# Formats every C++ source and header under src/, tests/ and bench/ in place, as .clang-format says;
+# scripts/check-format checks the same files without changing them.
+format: deps
+	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -exec clang-format -i {} +
 
 # clang-tidy over src/ with the checks in .clang-tidy; any finding fails. Not part of `make test`.
 tidy:
