@@ -1,9 +1,36 @@
-# The two commands of the README: `make run` and `make test`. Each first installs
-# whatever Debian packages are missing, then configures and builds.
+# A thin wrapper around the CMake presets; `make run` and `make test` are the README's two commands.
+# Each target but clean first installs the Debian packages it needs that are missing
+# (scripts/install-deps, which asks for root only then), then configures and builds what it runs.
+#
+# Targets:
+#   run          builds and starts the wizard
+#   test         builds and runs every test (CTest)
+#   asan         `make test` in the asan-ubsan preset: AddressSanitizer (leaks checked) and
+#                UndefinedBehaviorSanitizer
+#   screenshots  renders every screen in its telling states to PNG files in OUT
+#   bench        builds the benchmark probes and measures start-up, memory and idle cost against a
+#                bare Qt window, RUNS alternating runs (bench/run.py; the probes' option,
+#                ZELMORA_BUILD_BENCH, then stays on in that build folder)
+#   package      the Debian package build/PRESET/zelmora_<version>-1_<arch>.deb
+#   format       formats every C++ source and header under src/, tests/ and bench/ in place as
+#                .clang-format says (scripts/check-format checks without changing anything)
+#   tidy         clang-tidy over src/ with the checks in .clang-tidy; any finding fails
+#   deps         only installs what is missing
+#   configure    deps, then configures PRESET
+#   build        configure, then builds everything in PRESET
+#   clean        removes build/, every preset's build folder
+#
+# Variables:
+#   PRESET  the CMake preset (CMakePresets.json): default, debug or asan-ubsan; default: default
+#   JOBS    parallel build and test jobs; default: the number of processors
+#   RUNS    alternating runs of each program that `make bench` takes medians of; default: 41
+#   OUT     the folder `make screenshots` writes to; default: screenshots
 PRESET ?= default
 JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
+RUNS   ?= 41
+OUT    ?= screenshots
 
-.PHONY: run test asan build deps configure screenshots bench clean
+.PHONY: run test asan screenshots bench package format tidy deps configure build clean
 
 deps:
 	@scripts/install-deps
@@ -20,29 +47,34 @@ run: build
 test: build
 	ctest --preset $(PRESET) -j $(JOBS)
 
-# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 asan:
 	@$(MAKE) --no-print-directory test PRESET=asan-ubsan
 
-# Renders every screen to PNG files in ./screenshots (or OUT=dir).
-OUT ?= screenshots
 screenshots: build
 	QT_QPA_PLATFORM=offscreen ./build/$(PRESET)/tests/zelmora_screenshots $(OUT)
 
-# Start-up time, memory and idle cost against a bare Qt window, measured in the same run.
-RUNS ?= 41
-bench: build
+# Builds the two probes alone.
+bench: deps
+	@cmake --preset $(PRESET) -DZELMORA_BUILD_BENCH=ON >/dev/null
+	@cmake --build --preset $(PRESET) --target bench_baseline bench_zelmora -j $(JOBS)
 	python3 bench/run.py build/$(PRESET) $(RUNS)
 
-clean:
-	rm -rf build
-
-# The Debian package: build/$(PRESET)/zelmora_<version>-1_<arch>.deb. Packing also needs
-# dpkg-shlibdeps (dpkg-dev) and file, which work out the package's library dependencies.
-# Only the program is built: the package holds nothing else.
-.PHONY: package
+# Packing also needs dpkg-shlibdeps (dpkg-dev) and file, which work out the package's library
+# dependencies. Only what the package holds is built: the program, its manual page and changelog.
 package:
 	@ZELMORA_EXTRA_PACKAGES="dpkg-dev file" scripts/install-deps
 	@cmake --preset $(PRESET) >/dev/null
-	@cmake --build --preset $(PRESET) --target zelmora -j $(JOBS)
+	@cmake --build --preset $(PRESET) --target zelmora zelmora_docs -j $(JOBS)
 	@cd build/$(PRESET) && cpack -G DEB
+
+format: deps
+	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -exec clang-format -i {} +
+
+# Needs only the compilation database: configuring is enough.
+tidy:
+	@ZELMORA_EXTRA_PACKAGES=clang-tidy scripts/install-deps
+	@cmake --preset $(PRESET) >/dev/null
+	run-clang-tidy -p build/$(PRESET) -quiet -j $(JOBS) '$(CURDIR)/src/'
+
+clean:
+	rm -rf build

@@ -26,7 +26,8 @@ def run(cmd, env):
         sys.exit(f"{cmd[0]} failed with status {status}")
     fields = dict(zip(out.split()[0::2], out.split()[1::2]))
     paint = float(fields["first_paint_monotonic"]) - start if "first_paint_monotonic" in fields else None
-    return paint, wall, usage.ru_maxrss, out
+    peak_kib = usage.ru_maxrss // 1024 if sys.platform == "darwin" else usage.ru_maxrss  # bytes on macOS
+    return paint, wall, peak_kib, out
 
 
 def main():

@@ -31,7 +31,11 @@ double cpuSeconds() {
 long peakKiB() {
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
+#ifdef __APPLE__
+  return u.ru_maxrss / 1024; // bytes there, KiB on Linux and the BSDs
+#else
   return u.ru_maxrss;
+#endif
 }
 
 } // namespace

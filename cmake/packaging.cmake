@@ -1,25 +1,18 @@
 # Installing Zelmora like a desktop application, and packing it as a Debian package.
-# Everything the desktop sees carries one application id: the desktop entry, the
+# Everything the desktop sees carries one application id (ZELMORA_APP_ID): the desktop entry, the
 # icon, the AppStream metadata and the id the program announces to the desktop
 # (QGuiApplication::desktopFileName in src/ui/application.cpp).
 include(GNUInstallDirs)
 
-set(ZELMORA_APP_ID org.zelmora.Zelmora)
-set(zelmora_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
-
-# The icon also goes into the program as a Qt resource, as the window icon of every screen.
-# The window icon is compiled in as pictures drawn from the SVG (packaging/icons), so that showing
-# the first window loads no image plugin; the desktop takes the SVG itself.
-set(zelmora_icon_pngs)
-foreach(side 16 24 32 48 64)
-  list(APPEND zelmora_icon_pngs ${zelmora_packaging_dir}/icons/${ZELMORA_APP_ID}-${side}.png)
-endforeach()
-qt_add_resources(zelmora_ui "zelmora_icon"
-  PREFIX "/icons"
-  BASE ${zelmora_packaging_dir}/icons
-  FILES ${zelmora_icon_pngs})
-
 install(TARGETS zelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The rest is for Linux desktops and Debian: the menu entry, icon and metadata, the manual page,
+# the Debian documents and the package. Elsewhere the program alone is installed.
+if(NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  return()
+endif()
+
+set(zelmora_packaging_dir ${PROJECT_SOURCE_DIR}/packaging)
 install(FILES ${zelmora_packaging_dir}/${ZELMORA_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${zelmora_packaging_dir}/${ZELMORA_APP_ID}.svg
@@ -27,23 +20,33 @@ install(FILES ${zelmora_packaging_dir}/${ZELMORA_APP_ID}.svg
 install(FILES ${zelmora_packaging_dir}/${ZELMORA_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # Debian wants the licence as /usr/share/doc/<package>/copyright, the changelog and the
-# manual page compressed, without a time stamp in the gzip header (gzip -n).
+# manual page compressed, without a time stamp in the gzip header (gzip -n). They are compressed
+# when built (target zelmora_docs, part of the default build), so that configuring runs no gzip.
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zelmora RENAME copyright)
-configure_file(${zelmora_packaging_dir}/zelmora.1.in ${PROJECT_BINARY_DIR}/packaging/zelmora.1 @ONLY)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${zelmora_packaging_dir}/changelog)
-foreach(pair IN ITEMS "packaging/zelmora.1;zelmora.1.gz" "${zelmora_packaging_dir}/changelog;changelog.Debian.gz")
-  list(GET pair 0 source)
-  list(GET pair 1 packed)
-  execute_process(COMMAND gzip -9 -n -c ${source} WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
-    OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/${packed} RESULT_VARIABLE gzip_status)
-  if(NOT gzip_status EQUAL 0)
-    message(FATAL_ERROR "gzip ${source}: ${gzip_status}")
-  endif()
-endforeach()
-install(FILES ${PROJECT_BINARY_DIR}/packaging/zelmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zelmora)
+find_program(ZELMORA_GZIP gzip)
+if(ZELMORA_GZIP)
+  configure_file(${zelmora_packaging_dir}/zelmora.1.in ${PROJECT_BINARY_DIR}/packaging/zelmora.1 @ONLY)
+  set(zelmora_docs)
+  foreach(pair IN ITEMS "${PROJECT_BINARY_DIR}/packaging/zelmora.1;zelmora.1.gz"
+                        "${zelmora_packaging_dir}/changelog;changelog.Debian.gz")
+    list(GET pair 0 source)
+    list(GET pair 1 packed)
+    add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/packaging/${packed}
+      COMMAND ${ZELMORA_GZIP} -9 -n -c ${source} > ${PROJECT_BINARY_DIR}/packaging/${packed}
+      DEPENDS ${source}
+      COMMENT "Compressing packaging/${packed}"
+      VERBATIM)
+    list(APPEND zelmora_docs ${PROJECT_BINARY_DIR}/packaging/${packed})
+  endforeach()
+  add_custom_target(zelmora_docs ALL DEPENDS ${zelmora_docs})
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/zelmora.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES ${PROJECT_BINARY_DIR}/packaging/changelog.Debian.gz
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zelmora)
+else()
+  message(STATUS "gzip not found: the manual page and the Debian changelog are left out of the "
+    "install and the package")
+endif()
 
 # The Debian package: `make package`, or `cmake --build <dir> --target package`.
 set(CPACK_GENERATOR DEB)
