@@ -99,7 +99,7 @@ TEST_P(ShortListTest, HoldsNoEntryTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ShortListTest, ::testing::ValuesIn(kShortListShapes),
-                         [](const auto& info) { return std::string(info.param.code); });
+                         [](const auto& testCase) { return std::string(testCase.param.code); });
 
 TEST(ShortLists, OnlyListABCell15HasARunOfBlanksBetweenWords) {
   for (const auto& shape : kShortListShapes) {
@@ -158,7 +158,7 @@ TEST_P(WideListTest, NoEntryHoldsADoubledBlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, WideListTest, ::testing::ValuesIn(kWideListShapes),
-                         [](const auto& info) { return std::string(info.param.code); });
+                         [](const auto& testCase) { return std::string(testCase.param.code); });
 
 using Positions = std::vector<ListPosition>;
 
@@ -379,7 +379,7 @@ TEST_P(StatementTestTextTest, StatementsKeepTheirBlanks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, StatementTestTextTest, ::testing::ValuesIn(kStatementBlanks),
-                         [](const auto& info) { return std::string(1, info.param.letter); });
+                         [](const auto& testCase) { return std::string(1, testCase.param.letter); });
 
 TEST(StatementTests, NoStatementIsRepeated) {
   std::set<std::string_view> seen;
@@ -487,8 +487,8 @@ TEST_P(ScreenTextBlanksTest, KeepsExactlyItsBlanks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, ScreenTextBlanksTest, ::testing::ValuesIn(screenTextRules()),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& testCase) {
+                           std::string name = testCase.param.name;
                            std::replace_if(
                                name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
                            return name;

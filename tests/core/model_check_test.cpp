@@ -840,7 +840,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, CoreModelCheckFinds,
     ::testing::Values(Misreading{Rule::RefuseOnFreshCount, 10, "TenthPickRefusedOnAFreshCount"},
                       Misreading{Rule::RefuseWithoutRecount, 11, "RefusalLeavesTheCounterEmpty"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace zelmora

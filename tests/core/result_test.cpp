@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       list("BC", 26, 11, " تقنية إدارية "), list("BD", 26, 9, " هندسة كهربائية "),
                       list("CD", 26, 9, " رائد نشاط (معلم) "), screen("ABC", S::Abc), screen("ABD", S::Abd),
                       screen("ACD", S::Acd), screen("BCD", S::Bcd), none("AC"), none("ABCD")),
-    [](const auto &info) { return std::string(info.param.code); });
+    [](const auto &testCase) { return std::string(testCase.param.code); });
 
 TEST(RouteForCode, CoversEveryCodeARunCanReach) {
   // Every non-empty set of quadrants in A-B-C-D order: fifteen codes, thirteen routed.

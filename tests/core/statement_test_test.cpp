@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"ZeroTwiceWithdraws", {Zero, Zero}, std::nullopt, 0},
                       ClickCase{"WithdrawThenTickAgain", {One, One, Three}, Three, 3},
                       ClickCase{"OneThreeOneEndsOnOne", {One, Three, One}, One, 1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(StatementTotal, WithdrawingAThreeLowersTheTotalByThree) {
   StatementTest test(Quadrant::B);
