@@ -168,8 +168,7 @@ Cell *makeHint(QWidget *parent, const QRect &geometry) {
   return new Cell(parent, QStringLiteral("Label1(3)"), qs(content::kHintLine), geometry,
                   {.font = arabicFont(18),
                    .text = colour::kWhite,
-                   .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
-                   .keepLayout = true});
+                   .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});
 }
 
 } // namespace zelmora::ui

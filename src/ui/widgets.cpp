@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
@@ -86,10 +85,6 @@ Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, cons
   if (look.background) setBackgroundColour(*look.background);
   keepInsideWindow();
   fitText();
-  if (look.keepLayout) {
-    m_staticText.emplace();
-    m_staticText->setPerformanceHint(QStaticText::AggressiveCaching);
-  }
 }
 
 void Cell::showText(const QString &text) {
@@ -117,12 +112,25 @@ void Cell::keepInsideWindow() {
 }
 
 void Cell::fitText() {
+  // The stated size and the smallest one at the window's zoom.
+  QFont stated = m_statedFont;
+  FitLimits limits = m_limits;
+  if (m_zoom != 1) {
+    stated.setPointSizeF(m_statedFont.pointSizeF() * m_zoom);
+    limits.smallestPointSize *= m_zoom;
+  }
   const QString shown = text();
   if (shown.isEmpty() || shown.size() > kLongestFittedText) {
-    setFont(m_statedFont);
+    setFont(stated);
     return;
   }
-  setFont(fittedFont(m_statedFont, m_limits, [this](const QFont &candidate) { return textFitsWith(candidate); }));
+  setFont(fittedFont(stated, limits, [this](const QFont &candidate) { return textFitsWith(candidate); }));
+}
+
+void Cell::zoomChanged(double zoom) {
+  m_zoom = zoom;
+  fitText();
+  update();
 }
 
 bool Cell::textFitsWith(const QFont &candidate) const {
@@ -134,13 +142,6 @@ bool Cell::textFitsWith(const QFont &candidate) const {
   const QRectF needed =
       m.boundingRect(room, static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs, text());
   return needed.height() <= room.height() && needed.width() <= room.width();
-}
-
-void Cell::changeEvent(QEvent *event) {
-  QLabel::changeEvent(event);
-  // Glyphs laid out for another font or direction are laid out again at the next paint.
-  if (m_staticText && (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange))
-    m_staticText->setText(QString());
 }
 
 void Cell::setTextColour(const QColor &colour) {
@@ -163,41 +164,10 @@ void Cell::paintEvent(QPaintEvent *event) {
   if (!m_border) return;
   // The border is always black, whatever colour the text has.
   QPainter painter(this);
-  painter.setPen(QPen(colour::kBlack, 1));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+  ui::drawFrame(painter, rect(), crispWidth(m_zoom, devicePixelRatioF()), colour::kBlack);
 }
 
-void Cell::paintText(QPaintEvent *event) {
-  if (m_staticText) {
-    if (m_staticText->text() != text()) {
-      QTextOption option;
-      option.setTextDirection(layoutDirection());
-      option.setWrapMode(QTextOption::NoWrap);
-      m_staticText->setTextOption(option);
-      m_staticText->setText(text());
-      m_staticText->prepare(QTransform(), font());
-    }
-    // Placed as the label would place it: the line's box aligned in the contents rectangle.
-    const QRectF room = contentsRect();
-    const QSizeF size = m_staticText->size();
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment());
-    qreal x = room.left(), y = room.top();
-    if (align & Qt::AlignRight)
-      x = room.right() + 1 - size.width();
-    else if (align & Qt::AlignHCenter)
-      x = room.left() + (room.width() - size.width()) / 2;
-    if (align & Qt::AlignBottom)
-      y = room.bottom() + 1 - size.height();
-    else if (align & Qt::AlignVCenter)
-      y = room.top() + (room.height() - size.height()) / 2;
-    QPainter painter(this);
-    painter.setFont(font());
-    painter.setPen(textColour());
-    painter.drawStaticText(QPointF(x, y), *m_staticText);
-  } else {
-    QLabel::paintEvent(event);
-  }
-}
+void Cell::paintText(QPaintEvent *event) { QLabel::paintEvent(event); }
 
 FaceButton::FaceButton(QWidget *parent, const QString &objectName, const QString &caption, const QRect &geometry,
                        const QFont &font, const QColor &face)
@@ -295,54 +265,36 @@ void Shape::setFill(const QColor &colour) {
   update();
 }
 
+void Shape::zoomChanged(double zoom) {
+  m_zoom = zoom;
+  update();
+}
+
 void Shape::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, m_look.kind != Kind::Rectangle && m_look.kind != Kind::VerticalLine);
-  if (m_look.kind == Kind::Oval) {
-    paintOval(p);
+  // An oval whose inside has its rim's colour is one filled ellipse: stroking its rim as well
+  // would cost the first picture of a run a fortieth more.
+  if (m_look.kind == Kind::Oval && m_look.fill == m_look.pen && m_look.fillStyle == Qt::SolidPattern) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_look.pen);
+    p.drawEllipse(QRectF(rect()));
     return;
   }
-  QPen pen(m_look.pen, m_look.penWidth);
+  const double penWidth = m_look.penWidth * crispWidth(m_zoom, devicePixelRatioF());
+  QPen pen(m_look.pen, penWidth);
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
   p.setBrush(m_look.fill ? QBrush(*m_look.fill, m_look.fillStyle) : QBrush(Qt::NoBrush));
   // Keep the whole pen inside the widget: a wide pen is centred on the outline.
-  const qreal half = m_look.penWidth / 2.0;
+  const double half = penWidth / 2;
   const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
   switch (m_look.kind) {
   case Kind::Rectangle: p.drawRect(box); break;
-  case Kind::RoundedRectangle: p.drawRoundedRect(box, 12, 12); break;
-  case Kind::Oval: break; // see paintOval
+  case Kind::RoundedRectangle: p.drawRoundedRect(box, 12 * m_zoom, 12 * m_zoom); break;
+  case Kind::Oval: p.drawEllipse(box); break;
   case Kind::VerticalLine: p.drawLine(QPointF(width() / 2.0, 0), QPointF(width() / 2.0, height())); break;
   }
-}
-
-/// An oval with a wide rim, drawn as filled areas: the inside, then the rim as the ring between
-/// the outer and the inner ellipse. It looks the same as stroking the outline with a wide pen,
-/// which on a large oval costs the raster engine several times as much. Where the inside has
-/// the rim's colour the two are one ellipse.
-void Shape::paintOval(QPainter &p) {
-  const QRectF outer = rect();
-  const qreal w = m_look.penWidth;
-  const QRectF inner = outer.adjusted(w, w, -w, -w);
-  p.setPen(Qt::NoPen);
-  const bool sameAsRim = m_look.fill && m_look.fillStyle == Qt::SolidPattern && *m_look.fill == m_look.pen;
-  if (sameAsRim || !inner.isValid()) {
-    p.setBrush(QBrush(m_look.pen));
-    p.drawEllipse(outer);
-    return;
-  }
-  if (m_look.fill) {
-    // The inside reaches the middle of the rim, as a stroked outline's fill would.
-    p.setBrush(QBrush(*m_look.fill, m_look.fillStyle));
-    p.drawEllipse(outer.adjusted(w / 2, w / 2, -w / 2, -w / 2));
-  }
-  QPainterPath ring;
-  ring.setFillRule(Qt::OddEvenFill);
-  ring.addEllipse(outer);
-  ring.addEllipse(inner);
-  p.setBrush(QBrush(m_look.pen));
-  p.drawPath(ring);
 }
 
 } // namespace zelmora::ui

@@ -4,10 +4,10 @@
 
 #include "ui/fitting.h"
 #include "ui/look.h"
+#include "ui/zoom.h"
 
 #include <QLabel>
 #include <QPushButton>
-#include <QStaticText>
 #include <QWidget>
 
 #include <optional>
@@ -22,7 +22,7 @@ namespace zelmora::ui {
 /// where the stand-in font is wider than the face the layout was drawn for, or the cell runs
 /// past the window's edge, the font steps down just enough for the text to fit what shows.
 /// A kind of cell that lays its text out in its own way says how it measures and draws it.
-class Cell : public QLabel {
+class Cell : public QLabel, public ZoomAware {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Cell)
 public:
@@ -35,9 +35,6 @@ public:
     Qt::Alignment alignment = Qt::AlignCenter;
     bool border = false;
     bool wrap = false;
-    /// A one-line text that is repainted often (a colour-changing hint): its laid-out glyphs
-    /// are kept, so a repaint only draws them.
-    bool keepLayout = false;
   };
 
   Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look);
@@ -47,6 +44,9 @@ public:
   void setBackgroundColour(const QColor &colour);
   /// Shows `text`, the font fitted to it. (QLabel::setText would leave the font as it was.)
   void showText(const QString &text);
+
+  void zoomChanged(double zoom) override;
+  double zoom() const { return m_zoom; }
 
 protected:
   /// A cell whose font gives way within `limits`. Cell's own measure fits the text given here:
@@ -62,7 +62,6 @@ protected:
   void fitText();
 
   void paintEvent(QPaintEvent *event) override;
-  void changeEvent(QEvent *event) override;
 
 private:
   void keepInsideWindow();
@@ -70,7 +69,7 @@ private:
   bool m_border;
   QFont m_statedFont; // as the layout gives it, before any fitting
   FitLimits m_limits;
-  std::optional<QStaticText> m_staticText; // kept only for Look::keepLayout
+  double m_zoom = 1;
 };
 
 /// Pads a right-aligned legend `line` on the right so that its first digit falls `boxCentre`
@@ -114,7 +113,7 @@ private:
 };
 
 /// A drawn shape: rectangle, rounded rectangle, oval or straight line. It takes no input.
-class Shape final : public QWidget {
+class Shape final : public QWidget, public ZoomAware {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Shape)
 public:
@@ -131,14 +130,14 @@ public:
 
   void setFill(const QColor &colour);
   const Look &look() const { return m_look; }
+  void zoomChanged(double zoom) override;
 
 protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
-  void paintOval(QPainter &p);
-
   Look m_look;
+  double m_zoom = 1;
 };
 
 } // namespace zelmora::ui

@@ -1,5 +1,9 @@
 #include "ui/zoom.h"
 
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPen>
+
 #include <algorithm>
 #include <cmath>
 
@@ -24,6 +28,33 @@ QRect zoomed(const QRect &rect, double zoom) {
   const int left = zoomed(rect.x(), zoom), top = zoomed(rect.y(), zoom);
   const int right = zoomed(rect.x() + rect.width(), zoom), bottom = zoomed(rect.y() + rect.height(), zoom);
   return {left, top, right - left, bottom - top};
+}
+
+double crispWidth(double zoom, double devicePixelRatio) {
+  const double devicePixels = std::max(1.0, std::round(zoom * devicePixelRatio));
+  return devicePixels / devicePixelRatio;
+}
+
+QPen crispPen(const QColor &colour, double zoom, const QPaintDevice &device) {
+  // A cosmetic pen's width is in device pixels, wherever the line falls.
+  QPen pen(colour, std::max(1.0, std::round(zoom * device.devicePixelRatioF())));
+  pen.setCosmetic(true);
+  return pen;
+}
+
+void drawFrame(QPainter &painter, const QRect &rect, double width, const QColor &colour) {
+  if (width == 1.0 && painter.device()->devicePixelRatioF() == 1.0) {
+    // The plain case, pixel for pixel as a one-pixel outline.
+    painter.setPen(QPen(colour, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect.adjusted(0, 0, -1, -1));
+    return;
+  }
+  const QRectF r(rect);
+  painter.fillRect(QRectF(r.left(), r.top(), r.width(), width), colour);
+  painter.fillRect(QRectF(r.left(), r.bottom() + 1 - width, r.width(), width), colour);
+  painter.fillRect(QRectF(r.left(), r.top(), width, r.height()), colour);
+  painter.fillRect(QRectF(r.right() + 1 - width, r.top(), width, r.height()), colour);
 }
 
 double fittingZoom(QSize base, QMargins frame, QSize area, double wanted) {

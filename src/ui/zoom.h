@@ -1,11 +1,16 @@
 #pragma once
 // Zoom: every screen is laid out at zoom 1 in twips and drawn larger or smaller as a whole.
 
+#include <QColor>
 #include <QMargins>
 #include <QRect>
 #include <QSize>
 
 #include <array>
+
+class QPainter;
+class QPaintDevice;
+class QPen;
 
 namespace zelmora::ui {
 
@@ -24,6 +29,14 @@ double fittingZoom(QSize base, QMargins frame, QSize area, double wanted);
 QRect zoomed(const QRect &rect, double zoom);
 QSize zoomed(QSize size, double zoom);
 int zoomed(int length, double zoom);
+
+/// A line `zoom` pixels wide, as drawn on a device of `devicePixelRatio`: whole device pixels, at
+/// least one, so that a border is as wide on every side (in logical pixels).
+double crispWidth(double zoom, double devicePixelRatio);
+/// A pen of whole device pixels: at zoom 1 on a plain screen, one pixel.
+QPen crispPen(const QColor &colour, double zoom, const QPaintDevice &device);
+/// A frame `width` logical pixels wide just inside `rect`, drawn as four filled bands.
+void drawFrame(QPainter &painter, const QRect &rect, double width, const QColor &colour);
 
 /// A widget that draws something of its own at the window's zoom (a pen, a fitted text).
 class ZoomAware {
