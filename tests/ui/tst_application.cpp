@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace zelmora;
 
 namespace {
@@ -52,10 +54,12 @@ private slots:
     const QIcon icon = QApplication::windowIcon();
     QVERIFY2(!icon.isNull(), "the window icon did not load: resource missing");
     const QImage image = drawn(icon, side);
-    QCOMPARE(image.size(), QSize(side, side));
+    // Asked for more than the largest picture, the icon gives that picture.
+    const int shown = std::min(side, 64);
+    QCOMPARE(image.size(), QSize(shown, shown));
 
     // Tile centres of the 128-unit drawing, at (37, 37), (91, 37), (37, 91) and (91, 91).
-    const auto at = [&](int x, int y) { return image.pixelColor(x * side / 128, y * side / 128); };
+    const auto at = [&](int x, int y) { return image.pixelColor(x * shown / 128, y * shown / 128); };
     QVERIFY(near(at(37, 37), QColor(0x7f, 0xcf, 0x7f)));
     QVERIFY(near(at(91, 37), QColor(0xc0, 0xff, 0xc0)));
     QVERIFY(near(at(37, 91), QColor(0x2f, 0x8f, 0x4a)));
