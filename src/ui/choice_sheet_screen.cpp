@@ -107,7 +107,7 @@ const SheetPlace &placeOf(SheetKind kind) {
   return kind == SheetKind::Subjects ? subjects : jobs;
 }
 
-QString counterPhrase(Quadrant group) { return qs(content::kSpokenPicksOf) + spokenGroup(group); }
+QString counterPhrase(Quadrant group) { return toQString(content::kSpokenPicksOf) + spokenGroup(group); }
 QString withValue(const QString &what, const QString &value) {
   return value.isEmpty() ? what : what + QStringLiteral(": ") + value;
 }
@@ -163,16 +163,16 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
   new Shape(this, QStringLiteral("Sh1"), twipsRect(-120, place.bandY, 11295, kBandHeight),
             {.kind = Shape::Kind::Rectangle, .pen = colour::windowText(), .penWidth = 1, .fill = colour::kWhite});
   const QRect headingRect = twipsRect(place.heading[0], place.heading[1], place.heading[2], place.heading[3]);
-  const QString headingText = qs(catalogue.heading);
+  const QString headingText = toQString(catalogue.heading);
   auto *heading = new Cell(this, QStringLiteral("Label2"), headingText, headingRect,
                            {.font = arabicFont(place.headingPoints), .text = place.headingColour});
   // The heading reaches below its band; centred on the band, the taller line of the free Arabic
   // face sits where the layout's face put its letters, inside the band's two lines.
-  heading->setContentsMargins(0, 0, 0, twips(place.heading[3] - kBandHeight));
+  heading->setContentsMargins(0, 0, 0, pixelsOfTwips(place.heading[3] - kBandHeight));
 
   std::vector<QWidget *> readingOrder;
   auto addBox = [&](QWidget *parent, Quadrant group, const char *array, int item, const QRect &geometry) {
-    const QString caption = qs(catalogue.groups[quadrantIndex(group)][static_cast<std::size_t>(item)]);
+    const QString caption = toQString(catalogue.groups[quadrantIndex(group)][static_cast<std::size_t>(item)]);
     // QFont() leaves the font unset, so a box shows the window's default font.
     auto *box = new FaceButton(parent, boxName(array, item), caption, geometry, QFont(), colour::kFace);
     box->setCheckable(true);
@@ -212,7 +212,7 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
                                             QStringLiteral("Dd"), QStringLiteral("TOTAL")};
   for (std::size_t i = 0; i < kCounterX.size(); ++i) {
     const QString caption =
-        i < 4 ? QString(QLatin1Char(quadrantLetter(kQuadrants[i]))) : qs(content::kSheetTotalCaption);
+        i < 4 ? QString(QLatin1Char(quadrantLetter(kQuadrants[i]))) : toQString(content::kSheetTotalCaption);
     new Cell(this, QStringLiteral("Label1(%1)").arg(i), caption, twipsRect(kCounterX[i], place.captionY, 1575, 255),
              captionLook);
     auto *counter = new Cell(this, counterNames[i], QString(), twipsRect(kCounterX[i], place.counterY, 1575, 495),
@@ -223,9 +223,9 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
       m_total = counter;
   }
 
-  auto *next = new FaceButton(this, QStringLiteral("Command2"), qs(content::kNextTestButton),
+  auto *next = new FaceButton(this, QStringLiteral("Command2"), toQString(content::kNextTestButton),
                               twipsRect(9120, place.nextY, 1695, 495), QFont(), colour::kFace);
-  auto *back = new FaceButton(this, QStringLiteral("Command3"), qs(content::kSheetPreviousButton),
+  auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kSheetPreviousButton),
                               twipsRect(9120, place.backY, 1695, 495), QFont(), colour::kFace);
   connect(next, &QAbstractButton::clicked, this, &ChoiceSheetScreen::nextClicked);
   connect(back, &QAbstractButton::clicked, this, &ChoiceSheetScreen::backClicked);
@@ -272,13 +272,13 @@ void ChoiceSheetScreen::showCounters() {
   const ChoiceSheet &s = m_sheet;
   for (const Quadrant q : kQuadrants) {
     Cell *counter = m_counters[quadrantIndex(q)];
-    const QString text = qs(s.countText(q));
+    const QString text = toQString(s.countText(q));
     counter->showText(text);
     counter->setAccessibleName(withValue(counterPhrase(q), text));
   }
-  const QString total = qs(s.totalText());
+  const QString total = toQString(s.totalText());
   m_total->showText(total);
-  m_total->setAccessibleName(withValue(qs(content::kSheetTotalCaption), total));
+  m_total->setAccessibleName(withValue(toQString(content::kSheetTotalCaption), total));
 }
 
 void ChoiceSheetScreen::nextClicked() {

@@ -12,7 +12,7 @@ namespace zelmora::ui {
 namespace {
 // An answer box names the question it answers.
 QString answerBoxName(int number, std::string_view question) {
-  return qs(content::kSpokenAnswerOf).arg(number) + qs(question);
+  return toQString(content::kSpokenAnswerOf).arg(number) + toQString(question);
 }
 
 // The prayer, of many lines, starts at the top of its label.
@@ -38,17 +38,17 @@ constexpr std::array<Row, 6> kRows{{
 
 ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
   // Drawn texts first, so that the answer boxes and the button stand in front of them.
-  new Cell(this, QStringLiteral("Label1(2)"), qs(content::kConsiderationsHeading), twipsRect(7440, 360, 3375, 495),
+  new Cell(this, QStringLiteral("Label1(2)"), toQString(content::kConsiderationsHeading), twipsRect(7440, 360, 3375, 495),
            {.font = arabicFont(21.75), .text = QColor(0, 0, 64)});
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const Row &row = kRows[i];
     // Some captions run past the window's right edge: the label keeps its full width and is clipped.
-    const QString caption = QStringLiteral("%1)\t").arg(i + 1) + qs(content::kQuestions[i]);
+    const QString caption = QStringLiteral("%1)\t").arg(i + 1) + toQString(content::kQuestions[i]);
     new Cell(this, QStringLiteral("Label1(%1)").arg(row.labelIndex), caption,
              twipsRect(row.labelX, 1080 + 720 * static_cast<int>(i), row.labelWidth, 705),
              {.font = arabicFont(21.75), .text = QColor(128, 0, 0)});
   }
-  new Cell(this, QStringLiteral("Label2"), qs(content::kPrayerText), twipsRect(240, 5520, 10575, 3735),
+  new Cell(this, QStringLiteral("Label2"), toQString(content::kPrayerText), twipsRect(240, 5520, 10575, 3735),
            {.font = arabicFont(18), .text = QColor(64, 0, 0), .alignment = kCentredTop, .wrap = true});
 
   QWidget *previous = nullptr;
@@ -65,8 +65,8 @@ ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
     p.setColor(QPalette::Base, colour::kFace);
     p.setColor(QPalette::Button, colour::kFace);
     box->setPalette(p);
-    box->addItem(qs(content::kAnswerYes));
-    box->addItem(qs(content::kAnswerNo));
+    box->addItem(toQString(content::kAnswerYes));
+    box->addItem(toQString(content::kAnswerNo));
     box->setCurrentIndex(-1);
     box->clearEditText();
     box->setAccessibleName(answerBoxName(static_cast<int>(i) + 1, content::kQuestions[i]));
@@ -75,7 +75,7 @@ ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
   }
 
   QPushButton *exit =
-      makeStandardButton(this, QStringLiteral("Command1"), qs(content::kExitButton), twipsRect(240, 8640, 855, 615));
+      makeStandardButton(this, QStringLiteral("Command1"), toQString(content::kExitButton), twipsRect(240, 8640, 855, 615));
   connect(exit, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
   setTabOrder(previous, exit);
 }

@@ -11,14 +11,14 @@
 namespace zelmora::ui {
 
 namespace {
-const QString kStartDescription = qs(content::kSpokenStartLeadsTo);
+const QString kStartDescription = toQString(content::kSpokenStartLeadsTo);
 
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
 // Texts of several lines start at the top of their label.
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
 Cell *label(QWidget *parent, const QString &name, std::string_view text, const QRect &place, const Cell::Look &look) {
-  return new Cell(parent, name, qs(text), place, look);
+  return new Cell(parent, name, toQString(text), place, look);
 }
 
 /// A vertical line `penWidth` pixels wide whose centre runs at x, from y1 down to y2 (twips).
@@ -112,7 +112,7 @@ InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
   // Each number square sits on its legend line, 1080 twips in from the line's right end, which
   // is where the line prints its digit.
   for (int i = 2; i >= 0; --i) {
-    putDigitUnderBox(*lines[static_cast<std::size_t>(i)], twips(1080 + 1455) / 2.0);
+    putDigitUnderBox(*lines[static_cast<std::size_t>(i)], pixelsOfTwips(1080 + 1455) / 2.0);
     label(this, QStringLiteral("Label4(%1)").arg(i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
           twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
           {.font = arabicFont(14.25), .text = colour::kWhite, .background = QColor(64, 64, 64)});
@@ -121,7 +121,7 @@ InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
   verticalLine(this, QStringLiteral("Line1(1)"), 8640, 6840, 9480, QColor(64, 0, 0));
 
   QPushButton *start =
-      makeStandardButton(this, QStringLiteral("Command1"), qs(content::kStartButton), twipsRect(1200, 7680, 1575, 1215));
+      makeStandardButton(this, QStringLiteral("Command1"), toQString(content::kStartButton), twipsRect(1200, 7680, 1575, 1215));
   start->setAccessibleDescription(kStartDescription);
   connect(start, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
   m_start = start;

@@ -83,7 +83,7 @@ QColor buttonText() { return QGuiApplication::palette().color(QPalette::ButtonTe
 QColor windowText() { return QGuiApplication::palette().color(QPalette::WindowText); }
 } // namespace colour
 
-QString spokenGroup(Quadrant q) { return qs(content::kSpokenGroup) + QLatin1Char(' ') + QLatin1Char(quadrantLetter(q)); }
+QString spokenGroup(Quadrant q) { return toQString(content::kSpokenGroup) + QLatin1Char(' ') + QLatin1Char(quadrantLetter(q)); }
 
 void registerFontSubstitutions() {
   // Without a substitution Qt falls back to a Latin face and borrows Arabic glyphs from elsewhere.

@@ -12,9 +12,9 @@
 
 namespace zelmora::ui {
 
-/// Layouts are stated in twips; 15 twips are one logical pixel.
-constexpr int twips(int t) { return t / 15; }
-inline QRect twipsRect(int x, int y, int w, int h) { return {twips(x), twips(y), twips(w), twips(h)}; }
+/// Layouts are stated in twips; 15 twips are one logical pixel (at zoom 1, as the layouts are built).
+constexpr int pixelsOfTwips(int t) { return t / 15; }
+inline QRect twipsRect(int x, int y, int w, int h) { return {pixelsOfTwips(x), pixelsOfTwips(y), pixelsOfTwips(w), pixelsOfTwips(h)}; }
 
 inline constexpr int kClientWidthTwips = 10980;
 inline constexpr int kClientHeightTwips = 9495;
@@ -53,7 +53,8 @@ QColor buttonText();
 QColor windowText();
 } // namespace colour
 
-inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+/// A fixed text of the content library, as the screens show it.
+inline QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 /// What a screen reader says for a quadrant's group: "المجموعة A".
 QString spokenGroup(Quadrant q);

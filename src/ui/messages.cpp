@@ -23,7 +23,7 @@ struct BoxKind {
 };
 
 QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
-  QMessageBox box(kind.icon, qs(kind.title), kind.text, kind.buttons, parent);
+  QMessageBox box(kind.icon, toQString(kind.title), kind.text, kind.buttons, parent);
   box.setObjectName(QStringLiteral("ZelmoraMessage"));
   box.setDefaultButton(kind.defaultButton);
   box.setEscapeButton(kind.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
@@ -33,12 +33,12 @@ QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
   const std::pair<QMessageBox::StandardButton, std::string_view> captions[]{
       {QMessageBox::Yes, content::kBoxYes}, {QMessageBox::No, content::kBoxNo}, {QMessageBox::Ok, content::kBoxOk}};
   for (const auto &[which, caption] : captions)
-    if (QAbstractButton *button = box.button(which)) button->setText(qs(caption));
+    if (QAbstractButton *button = box.button(which)) button->setText(toQString(caption));
   // Right-to-left reading order only where the message asks for it. The text is right-aligned
   // in every box all the same: the box's label puts a plain text at its leading edge as the
   // text's own direction has it, and every message starts with an Arabic letter.
   box.setLayoutDirection(kind.rightToLeftReading ? Qt::RightToLeft : Qt::LeftToRight);
-  box.setAccessibleName(qs(kind.title));
+  box.setAccessibleName(toQString(kind.title));
   box.setAccessibleDescription(kind.text);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -57,22 +57,22 @@ QString wishInQuestion(const QString &wish) {
 } // namespace
 
 bool askGoBack(QWidget *parent) {
-  return ask(parent, {qs(content::kGoBackQuestion), content::kProgramTitle, QMessageBox::Question,
+  return ask(parent, {toQString(content::kGoBackQuestion), content::kProgramTitle, QMessageBox::Question,
                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, true}) == QMessageBox::Yes;
 }
 
 void showIncomplete(QWidget *parent) {
-  ask(parent, {qs(content::kIncompleteMessage), content::kRefusalTitle, QMessageBox::Question, QMessageBox::Ok,
+  ask(parent, {toQString(content::kIncompleteMessage), content::kRefusalTitle, QMessageBox::Question, QMessageBox::Ok,
                QMessageBox::Ok, false});
 }
 
 void showPickLimit(QWidget *parent) {
-  ask(parent, {qs(content::kLimitMessage), content::kRefusalTitle, QMessageBox::Information, QMessageBox::Ok,
+  ask(parent, {toQString(content::kLimitMessage), content::kRefusalTitle, QMessageBox::Information, QMessageBox::Ok,
                QMessageBox::Ok, false});
 }
 
 bool askDeleteWish(QWidget *parent, const QString &wish) {
-  return ask(parent, {qs(content::kDeleteWishQuestion) + wishInQuestion(wish), content::kProgramTitle,
+  return ask(parent, {toQString(content::kDeleteWishQuestion) + wishInQuestion(wish), content::kProgramTitle,
                       QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, false}) ==
          QMessageBox::Yes;
 }

@@ -101,7 +101,7 @@ WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(pa
   p.setColor(QPalette::Text, colour::windowText());
   p.setColor(QPalette::WindowText, colour::kBlack);
   setPalette(p);
-  setAccessibleName(qs(content::kWishesCaption).simplified());
+  setAccessibleName(toQString(content::kWishesCaption).simplified());
 }
 
 void WishesBox::setLine(const std::string &line) {
@@ -117,15 +117,15 @@ ResultCell::ResultCell(QWidget *parent, int index, const QRect &geometry)
             .background = colour::kResultCell,
             .border = true},
            {.smallestPointSize = kSmallestPointSize}) {
-  setAccessibleName(qs(content::kSpokenEmptyCell));
+  setAccessibleName(toQString(content::kSpokenEmptyCell));
 }
 
 void ResultCell::setEntry(std::string_view text) {
-  const QString shown = qs(text);
+  const QString shown = toQString(text);
   showText(shown);
   const QString spoken = shown.trimmed();
   setToolTip(spoken);
-  setAccessibleName(spoken.isEmpty() ? qs(content::kSpokenEmptyCell) : spoken);
+  setAccessibleName(spoken.isEmpty() ? toQString(content::kSpokenEmptyCell) : spoken);
 }
 
 QRectF ResultCell::inside() const { return QRectF(rect()).adjusted(3, 1, -3, -1); }
@@ -165,7 +165,7 @@ void showNextHintColour(Cell &hint) {
 
 Cell *makeHint(QWidget *parent, const QRect &geometry) {
   // Its glyphs are kept: it is repainted on every tick of the hint timer.
-  return new Cell(parent, QStringLiteral("Label1(3)"), qs(content::kHintLine), geometry,
+  return new Cell(parent, QStringLiteral("Label1(3)"), toQString(content::kHintLine), geometry,
                   {.font = arabicFont(18),
                    .text = colour::kWhite,
                    .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});

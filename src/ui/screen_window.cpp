@@ -16,9 +16,9 @@ ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setObjectName(screenName(which));
-  setWindowTitle(qs(content::kProgramTitle));
+  setWindowTitle(toQString(content::kProgramTitle));
   setLayoutDirection(Qt::RightToLeft);
-  setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips));
+  setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips));
   QPalette p = palette();
   p.setColor(QPalette::Window, colour::kBackground);
   setPalette(p);

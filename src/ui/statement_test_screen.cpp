@@ -72,7 +72,7 @@ QString indexed(const char *arrayName, int index) {
 
 /// A caption as a screen reader should say it: the arrows are decoration.
 QString spoken(std::string_view caption) {
-  QString text = qs(caption);
+  QString text = toQString(caption);
   text.remove(QLatin1Char('>'));
   return text.trimmed();
 }
@@ -90,7 +90,7 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
   // Back to front: the outline behind the grid, the title band, then the cells, then the controls.
   new Shape(this, QStringLiteral("Shape2"), twipsRect(360, 2040, 10095, 5055), {});
   new Shape(this, QStringLiteral("Sh1"), twipsRect(look.bandX, 240, 11295, 495), {.fill = colour::kWhite});
-  centreInk(*new Cell(this, QStringLiteral("Label1(0)"), qs(text.title), twipsRect(look.titleX, 240, 2055, 495),
+  centreInk(*new Cell(this, QStringLiteral("Label1(0)"), toQString(text.title), twipsRect(look.titleX, 240, 2055, 495),
                      {.font = arabicFont(21.75), .text = look.titleColour}));
 
   for (int row = 0; row < StatementTest::kRows; ++row) {
@@ -101,7 +101,7 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
               .border = true});
     // Test C prints its long second statement smaller.
     const qreal statementSize = (quadrant == Quadrant::C && row == 1) ? 12.0 : 14.25;
-    const QString statement = qs(text.statements[static_cast<std::size_t>(row)]);
+    const QString statement = toQString(text.statements[static_cast<std::size_t>(row)]);
     const QRect place = twipsRect(2160, y, 7455, kRowHeight);
     centreInk(*new Cell(this, indexed("Label2", row + 10), statement, place,
                        {.font = arabicFont(statementSize),
@@ -111,12 +111,12 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
                         .border = true}));
 
     for (const BoxKind &kind : kBoxKinds) {
-      auto *box = new FaceButton(this, indexed(kind.arrayName, row), qs(kind.caption),
+      auto *box = new FaceButton(this, indexed(kind.arrayName, row), toQString(kind.caption),
                                  twipsRect(kind.x, y, kRowHeight, kRowHeight), arabicFont(14.25), background);
       box->setCheckable(true);
-      const QString meaning = qs(*kind.toolTip);
+      const QString meaning = toQString(*kind.toolTip);
       box->setToolTip(meaning);
-      box->setAccessibleName(qs(kind.caption) + QStringLiteral(" - ") + meaning + QStringLiteral(" - ") +
+      box->setAccessibleName(toQString(kind.caption) + QStringLiteral(" - ") + meaning + QStringLiteral(" - ") +
                              statement.trimmed());
       // Clicked, not toggled: the mouse and Space alike go through the test's rule, which may
       // untick the box again or untick its neighbours.
@@ -126,14 +126,14 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
     }
   }
 
-  m_total = new Cell(this, QStringLiteral("Label3"), qs(content::kTotalCaption), twipsRect(360, 7200, 1815, 495),
+  m_total = new Cell(this, QStringLiteral("Label3"), toQString(content::kTotalCaption), twipsRect(360, 7200, 1815, 495),
                      {.font = arabicFont(14.25), .text = buttonText, .background = buttonFace});
 
   for (int i = 0; i < 3; ++i) {
     const int y = look.legendY + kLegendPitch * i;
     const QColor lineColour = i == 1 ? colour::kPurple : buttonText;
-    const QString line = qs(content::kLegendLines[static_cast<std::size_t>(i)]);
-    const QString digit = qs(content::kLegendDigits[static_cast<std::size_t>(i)]);
+    const QString line = toQString(content::kLegendLines[static_cast<std::size_t>(i)]);
+    const QString digit = toQString(content::kLegendDigits[static_cast<std::size_t>(i)]);
     const QRect linePlace = twipsRect(look.legendX, y, kLegendWidth, 375);
     auto *lineCell = new Cell(this, indexed("Label4", i), line, linePlace,
                               {.font = arabicFont(14.25),
@@ -141,7 +141,7 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
                                .background = buttonFace,
                                .alignment = readingStart});
     // The digit box lies 1080 to 1455 left of the line's right end, where the line prints its digit.
-    putDigitUnderBox(*lineCell, twips(1080 + 1455) / 2.0);
+    putDigitUnderBox(*lineCell, pixelsOfTwips(1080 + 1455) / 2.0);
     centreInk(*lineCell);
     const int boxX = look.legendX + kLegendWidth - 1455;
     centreInk(*new Cell(this, indexed("Label4", i + 3), digit, twipsRect(boxX, y, 375, 375),
@@ -150,13 +150,13 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
 
   QFont buttonFont = font();
   buttonFont.setBold(true);
-  auto *next = new FaceButton(this, QStringLiteral("Command2"), qs(content::kNextTestButton),
+  auto *next = new FaceButton(this, QStringLiteral("Command2"), toQString(content::kNextTestButton),
                               twipsRect(look.buttonsX, 7200, 1695, 495), buttonFont, colour::kFace);
   next->setAccessibleName(spoken(content::kNextTestButton));
   connect(next, &QAbstractButton::clicked, this, &StatementTestScreen::nextClicked);
   QWidget *lastInTabOrder = next;
   if (quadrant != Quadrant::A) {
-    auto *back = new FaceButton(this, QStringLiteral("Command3"), qs(content::kPreviousTestButton),
+    auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kPreviousTestButton),
                                 twipsRect(look.buttonsX, 7800, 1695, 495), buttonFont, colour::kFace);
     back->setAccessibleName(spoken(content::kPreviousTestButton));
     connect(back, &QAbstractButton::clicked, this, &StatementTestScreen::backClicked);
@@ -218,10 +218,10 @@ void StatementTestScreen::showRow(int row) {
 void StatementTestScreen::showTotal() {
   const StatementTest &t = m_test;
   const int total = statementTotal(t);
-  m_total->showText(t.everClicked() ? QString::number(total) : qs(content::kTotalCaption));
+  m_total->showText(t.everClicked() ? QString::number(total) : toQString(content::kTotalCaption));
   centreInk(*m_total);
-  m_total->setAccessibleName(qs(content::kSpokenTotalOf) + QLatin1Char(' ') +
-                             qs(content::kStatementTests[quadrantIndex(m_quadrant)].title) +
+  m_total->setAccessibleName(toQString(content::kSpokenTotalOf) + QLatin1Char(' ') +
+                             toQString(content::kStatementTests[quadrantIndex(m_quadrant)].title) +
                              QStringLiteral(": ") + QString::number(total));
 }
 

@@ -43,14 +43,14 @@ QString quadrantName(int q) { return spokenGroup(kQuadrants[static_cast<std::siz
 /// What a screen reader says for a score or total cell: "<row caption>، المجموعة A: 12".
 QString spokenScore(const QString &rowCaption, int q, const QString &value) {
   return rowCaption + QStringLiteral("\u060C ") + quadrantName(q) + QStringLiteral(": ") +
-         (value.isEmpty() ? qs(content::kSpokenEmptyCell) : value);
+         (value.isEmpty() ? toQString(content::kSpokenEmptyCell) : value);
 }
 
 } // namespace
 
 SummaryScreen::SummaryScreen(const SummarySnapshot &snapshot, const std::vector<std::string> &wishes)
     : ScreenWindow(Screen::Form7), m_snapshot(snapshot), m_wishes(wishes) {
-  setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips + kMoveDown));
+  setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
   buildTable();
   buildResultArea();
 }
@@ -64,7 +64,7 @@ void SummaryScreen::buildTable() {
                     {.font = arabicFont(14.25), .text = windowText, .background = back, .border = true});
   };
 
-  cell(QStringLiteral("Label4"), qs(content::kSummaryTestHeader), kTitleLeft, kHeaderTop, colour::kWhite);
+  cell(QStringLiteral("Label4"), toQString(content::kSummaryTestHeader), kTitleLeft, kHeaderTop, colour::kWhite);
   for (int q = 0; q < 4; ++q) {
     Cell *letter = cell(QStringLiteral("Label%1").arg(17 + q),
                         QString(QLatin1Char(quadrantLetter(kQuadrants[static_cast<std::size_t>(q)]))),
@@ -75,9 +75,9 @@ void SummaryScreen::buildTable() {
   const std::array<QString, 3> titleNames{QStringLiteral("Label3"), QStringLiteral("Label2"),
                                           QStringLiteral("Label1(1)")};
   for (std::size_t t = 0; t < 3; ++t) {
-    const QString caption = qs(content::kSummaryTestNames[t]);
+    const QString caption = toQString(content::kSummaryTestNames[t]);
     cell(titleNames[t], caption, kTitleLeft, kTestTops[t], colour::kWhite);
-    const QString spokenRow = qs(content::kSummaryTestHeader) + QLatin1Char(' ') + caption;
+    const QString spokenRow = toQString(content::kSummaryTestHeader) + QLatin1Char(' ') + caption;
     for (int q = 0; q < 4; ++q) {
       const QString value = QString::fromStdString(snapshot.cells[static_cast<std::size_t>(q)][t]);
       Cell *score = cell(
@@ -87,7 +87,7 @@ void SummaryScreen::buildTable() {
     }
   }
 
-  const QString totalCaption = qs(content::kSummaryTotalCaption);
+  const QString totalCaption = toQString(content::kSummaryTotalCaption);
   cell(QStringLiteral("Label5"), totalCaption, kTitleLeft, kTotalsTop, colour::kWhite);
   for (int q = 0; q < 4; ++q) {
     const QString value = QString::fromStdString(snapshot.totalTexts[static_cast<std::size_t>(q)]);
@@ -96,7 +96,7 @@ void SummaryScreen::buildTable() {
     total->setAccessibleName(spokenScore(totalCaption, q, value));
   }
 
-  const QString topCaption = qs(content::kTopResultCaption);
+  const QString topCaption = toQString(content::kTopResultCaption);
   cell(QStringLiteral("Label6"), topCaption, kTitleLeft, kTopCodeTop, colour::kWhite);
   const QString code = QString::fromStdString(snapshot.code);
   Cell *mmax = cell(QStringLiteral("Mmax"), code, kQuadrantLefts[0], kTopCodeTop, colour::kFace);
@@ -104,11 +104,11 @@ void SummaryScreen::buildTable() {
 }
 
 void SummaryScreen::buildResultArea() {
-  QPushButton *result = makeStandardButton(this, QStringLiteral("Command2"), qs(content::kResultButton),
+  QPushButton *result = makeStandardButton(this, QStringLiteral("Command2"), toQString(content::kResultButton),
                                            twipsRect(5040, 2760, 1575, 615));
   connect(result, &QPushButton::clicked, this, &SummaryScreen::showResult);
 
-  makeTitle(this, QStringLiteral("Label1(0)"), qs(content::kGridHeading), twipsRect(5400, 3480, 4935, 495));
+  makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading), twipsRect(5400, 3480, 4935, 495));
 
   for (int i = 0; i < kGridCells; ++i)
     m_grid[static_cast<std::size_t>(i)] =
@@ -117,7 +117,7 @@ void SummaryScreen::buildResultArea() {
                                  kGridTops[static_cast<std::size_t>(i / 6)], kGridCellWidth, kGridCellHeight));
 
   // Codes with no list: a word in place of the grid instead of thirty blank cells.
-  m_noListNotice = new Cell(this, QStringLiteral("NoListNotice"), qs(content::kNoListNotice),
+  m_noListNotice = new Cell(this, QStringLiteral("NoListNotice"), toQString(content::kNoListNotice),
                             twipsRect(kGridLefts[0], kGridTops[0], kGridLefts[5] + kGridCellWidth - kGridLefts[0],
                                       kGridTops[4] + kGridCellHeight - kGridTops[0]),
                             {.font = arabicFont(14.25),
@@ -128,17 +128,17 @@ void SummaryScreen::buildResultArea() {
   m_noListNotice->setContentsMargins(24, 12, 24, 12);
   m_noListNotice->hide();
 
-  makeTitle(this, QStringLiteral("Label1(2)"), qs(content::kWishesCaption),
+  makeTitle(this, QStringLiteral("Label1(2)"), toQString(content::kWishesCaption),
             twipsRect(6960, 6960 + kMoveDown, 3375, 495));
   m_wishesBox = new WishesBox(this, twipsRect(480, 7560 + kMoveDown, 9855, 615));
   m_hint = makeHint(this, twipsRect(480, 8400 + kMoveDown, 9735, 495));
   m_hint->hide();
 
-  QPushButton *matters = makeStandardButton(this, QStringLiteral("Command3"), qs(content::kMattersButton),
+  QPushButton *matters = makeStandardButton(this, QStringLiteral("Command3"), toQString(content::kMattersButton),
                                             twipsRect(8280, 8880 + kMoveDown, 1935, 495));
   connect(matters, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
 
-  auto *back = new FaceButton(this, QStringLiteral("Command4"), qs(content::kSheetPreviousButton),
+  auto *back = new FaceButton(this, QStringLiteral("Command4"), toQString(content::kSheetPreviousButton),
                               twipsRect(6480, 8880 + kMoveDown, 1695, 495), QFont(), colour::kFace);
   connect(back, &QPushButton::clicked, this, &ScreenWindow::backRequested);
 

@@ -88,11 +88,11 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
                                                      const std::vector<std::string> &wishes)
     : ScreenWindow(which) {
   const Places &at = placesOf(code);
-  setFixedSize(twips(kClientWidthTwips), twips(kClientHeightTwips + kMoveDown));
+  setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
 
-  makeTitle(this, QStringLiteral("Label1(0)"), qs(content::kGridHeading),
+  makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading),
             twipsRect(at.heading.x(), at.heading.y(), 4935, 495));
-  makeTitle(this, QStringLiteral("Label1(1)"), qs(threeQuadrantCode(code)),
+  makeTitle(this, QStringLiteral("Label1(1)"), toQString(threeQuadrantCode(code)),
             twipsRect(at.code.x(), at.code.y(), 1455, 495));
 
   const auto &rows = (code == ThreeQuadrantScreen::Abc || code == ThreeQuadrantScreen::Acd) ? kRowsAbcAcd : kRowsAbdBcd;
@@ -106,11 +106,11 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
   }
 
   const QPoint caption = below(at.caption), box = below(at.box), hint = below(at.hint), button = below(at.button);
-  makeTitle(this, QStringLiteral("Label1(2)"), qs(content::kWishesCaption),
+  makeTitle(this, QStringLiteral("Label1(2)"), toQString(content::kWishesCaption),
             twipsRect(caption.x(), caption.y(), 3375, 495));
   m_wishes = new WishesBox(this, twipsRect(box.x(), box.y(), kWishesBoxWidth, 615));
   m_hint = makeHint(this, twipsRect(hint.x(), hint.y(), 9735, 495));
-  auto *matters = makeStandardButton(this, QStringLiteral("Command3"), qs(content::kMattersButton),
+  auto *matters = makeStandardButton(this, QStringLiteral("Command3"), toQString(content::kMattersButton),
                                      twipsRect(button.x(), button.y(), 1935, 495));
   connect(matters, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
   setTabOrder(m_wishes, matters);

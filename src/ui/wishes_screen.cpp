@@ -32,7 +32,7 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   for (std::size_t i = 0; i < 5; ++i) {
     const auto &h = headings[i];
     // The narrow "press ENTER" label beside the entry box breaks its caption over two lines.
-    new Cell(this, QStringLiteral("Label2(%1)").arg(i), qs(content::kWishesHeadings[i]), twipsRect(h.x, h.y, h.w, h.h),
+    new Cell(this, QStringLiteral("Label2(%1)").arg(i), toQString(content::kWishesHeadings[i]), twipsRect(h.x, h.y, h.w, h.h),
              {.font = arabicFont(h.size), .text = h.colour, .wrap = i == 4});
   }
 
@@ -42,8 +42,8 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   m_entry->setFont(arabicFont(21.75));
   m_entry->setLayoutDirection(Qt::RightToLeft);
   m_entry->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
-  m_entry->setAccessibleName(qs(content::kSpokenWishEntry));
-  m_entry->setAccessibleDescription(qs(content::kWishesHeadings[4]));
+  m_entry->setAccessibleName(toQString(content::kSpokenWishEntry));
+  m_entry->setAccessibleDescription(toQString(content::kWishesHeadings[4]));
   m_entry->installEventFilter(this);
 
   m_list = new QListWidget(this);
@@ -56,28 +56,28 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   m_list->setUniformItemSizes(true);
   m_list->setWordWrap(false);
   m_list->setTextElideMode(Qt::ElideNone);
-  m_list->setAccessibleName(qs(content::kSpokenWishList));
-  m_list->setAccessibleDescription(qs(content::kSpokenWishListHint));
+  m_list->setAccessibleName(toQString(content::kSpokenWishList));
+  m_list->setAccessibleDescription(toQString(content::kSpokenWishListHint));
   m_list->installEventFilter(this);
   connect(m_list, &QListWidget::itemDoubleClicked, this, &WishesScreen::wishDoubleClicked);
 
   // The note and the two buttons use the window's default face: plain "MS Sans Serif" 8.25 pt.
   QFont plain = sansFont(8.25);
   plain.setBold(false);
-  new Cell(this, QStringLiteral("Label1"), qs(content::kWishesNote), twipsRect(3840, 7920, 4935, 375),
+  new Cell(this, QStringLiteral("Label1"), toQString(content::kWishesNote), twipsRect(3840, 7920, 4935, 375),
            {.font = plain,
             .text = colour::kRed,
             .background = colour::buttonFace(),
             .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});
 
-  auto *finalStage = new FaceButton(this, QStringLiteral("Command1"), qs(content::kFinalStageButton),
+  auto *finalStage = new FaceButton(this, QStringLiteral("Command1"), toQString(content::kFinalStageButton),
                                     twipsRect(9240, 8160, 1215, 615), plain, colour::kFace);
-  finalStage->setAccessibleName(qs(content::kFinalStageButton));
+  finalStage->setAccessibleName(toQString(content::kFinalStageButton));
   connect(finalStage, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
 
-  auto *back = new FaceButton(this, QStringLiteral("Command3"), qs(content::kSheetPreviousButton),
+  auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kSheetPreviousButton),
                               twipsRect(8760, 8880, 1695, 495), plain, colour::kFace);
-  back->setAccessibleName(qs(content::kSheetPreviousButton));
+  back->setAccessibleName(toQString(content::kSheetPreviousButton));
   connect(back, &QPushButton::clicked, this, &ScreenWindow::backRequested);
 
   // The entry box comes first, so the student can type as soon as the screen shows.

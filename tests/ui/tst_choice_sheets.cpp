@@ -120,7 +120,7 @@ void ChoiceSheetsTest::firstShowing() {
     const auto &captions = catalogue.groups[quadrantIndex(q)];
     for (int i = 0; i < static_cast<int>(captions.size()); ++i) {
       QAbstractButton *b = box(screen, q, i);
-      const QString caption = ui::qs(captions[static_cast<std::size_t>(i)]);
+      const QString caption = ui::toQString(captions[static_cast<std::size_t>(i)]);
       QCOMPARE(b->text(), caption); // letter for letter, the trailing blank of "بلاغة ونقد " too
       QVERIFY(b->isCheckable());
       QVERIFY(!b->isChecked());
@@ -136,13 +136,13 @@ void ChoiceSheetsTest::firstShowing() {
   }
 
   QCOMPARE(counters(screen), QStringList({QString(), QString(), QString(), QString(), QString()}));
-  QCOMPARE(control<QLabel>(screen, QStringLiteral("Label2"))->text(), ui::qs(catalogue.heading));
+  QCOMPARE(control<QLabel>(screen, QStringLiteral("Label2"))->text(), ui::toQString(catalogue.heading));
   QCOMPARE(control<QLabel>(screen, QStringLiteral("Label1(0)"))->text(), QStringLiteral("A"));
   QCOMPARE(control<QLabel>(screen, QStringLiteral("Label1(3)"))->text(), QStringLiteral("D"));
-  QCOMPARE(control<QLabel>(screen, QStringLiteral("Label1(4)"))->text(), ui::qs(content::kSheetTotalCaption));
-  QCOMPARE(control<QAbstractButton>(screen, QStringLiteral("Command2"))->text(), ui::qs(content::kNextTestButton));
+  QCOMPARE(control<QLabel>(screen, QStringLiteral("Label1(4)"))->text(), ui::toQString(content::kSheetTotalCaption));
+  QCOMPARE(control<QAbstractButton>(screen, QStringLiteral("Command2"))->text(), ui::toQString(content::kNextTestButton));
   QCOMPARE(control<QAbstractButton>(screen, QStringLiteral("Command3"))->text(),
-           ui::qs(content::kSheetPreviousButton));
+           ui::toQString(content::kSheetPreviousButton));
   const std::array<std::pair<const char *, const char *>, 4> frames{
       {{"Frame2", "A"}, {"Frame4", "B"}, {"Frame3", "C"}, {"Frame1", "D"}}};
   for (const auto &[frame, letter] : frames)
@@ -151,7 +151,7 @@ void ChoiceSheetsTest::firstShowing() {
   // The total is read, not visited: no counter takes focus.
   QLabel *total = control<QLabel>(screen, QStringLiteral("TOTAL"));
   QCOMPARE(total->focusPolicy(), Qt::NoFocus);
-  QCOMPARE(accessibleName(total), ui::qs(content::kSheetTotalCaption));
+  QCOMPARE(accessibleName(total), ui::toQString(content::kSheetTotalCaption));
 }
 
 void ChoiceSheetsTest::cellPlaces_data() {
@@ -212,7 +212,7 @@ void ChoiceSheetsTest::firstPickThenUnpick() {
   QCOMPARE(counters(screen), QStringList({QStringLiteral("1"), QString(), QString(), QString(), QStringLiteral("1")}));
   QVERIFY(accessible(b)->state().checked);
   QCOMPARE(accessibleName(aa), kCountWords + QStringLiteral("A: 1"));
-  QCOMPARE(accessibleName(total), ui::qs(content::kSheetTotalCaption) + QStringLiteral(": 1"));
+  QCOMPARE(accessibleName(total), ui::toQString(content::kSheetTotalCaption) + QStringLiteral(": 1"));
 
   click(b);
   QVERIFY(!b->isChecked());
@@ -220,7 +220,7 @@ void ChoiceSheetsTest::firstPickThenUnpick() {
   QCOMPARE(counters(screen), QStringList({QStringLiteral("0"), QString(), QString(), QString(), QStringLiteral("0")}));
   QVERIFY(!accessible(b)->state().checked);
   QCOMPARE(accessibleName(aa), kCountWords + QStringLiteral("A: 0"));
-  QCOMPARE(accessibleName(total), ui::qs(content::kSheetTotalCaption) + QStringLiteral(": 0"));
+  QCOMPARE(accessibleName(total), ui::toQString(content::kSheetTotalCaption) + QStringLiteral(": 0"));
 }
 
 void ChoiceSheetsTest::eleventhPickRefused_data() {

@@ -38,7 +38,7 @@ private slots:
   void eachBoxOffersYesAndNoWithNothingChosen() {
     ui::ScreenFlow flow;
     QWidget *screen = reach(flow);
-    const QStringList offered{ui::qs(content::kAnswerYes), ui::qs(content::kAnswerNo)};
+    const QStringList offered{ui::toQString(content::kAnswerYes), ui::toQString(content::kAnswerNo)};
     for (int i = 0; i < 6; ++i) {
       QComboBox *box = answerBox(screen, i);
       QStringList items;
@@ -79,7 +79,7 @@ private slots:
       QTest::keyClicks(answerBox(screen, 2)->lineEdit(), QStringLiteral("?"));
     }
     auto *exit = control<QPushButton>(screen, QStringLiteral("Command1"));
-    QCOMPARE(exit->text(), ui::qs(content::kExitButton));
+    QCOMPARE(exit->text(), ui::toQString(content::kExitButton));
     zelmora::test::click(exit);
     QVERIFY(flow.current());
     QCOMPARE(flow.current()->objectName(), QStringLiteral("Form16"));
@@ -92,7 +92,7 @@ private slots:
     QWidget *screen = reach(flow);
     for (int i = 0; i < 6; ++i) {
       auto *label = control<QLabel>(screen, kQuestionLabels.at(i));
-      QCOMPARE(label->text(), QStringLiteral("%1)\t").arg(i + 1) + ui::qs(content::kQuestions[std::size_t(i)]));
+      QCOMPARE(label->text(), QStringLiteral("%1)\t").arg(i + 1) + ui::toQString(content::kQuestions[std::size_t(i)]));
       // The answer box stands on its question's row, left of (and in front of) the caption.
       QComboBox *box = answerBox(screen, i);
       QCOMPARE(box->y(), label->y());
@@ -107,7 +107,7 @@ private slots:
     auto *exit = control<QPushButton>(screen, QStringLiteral("Command1"));
     QVERIFY(prayer->geometry().intersects(exit->geometry()));
     QVERIFY(screen->children().indexOf(exit) > screen->children().indexOf(prayer));
-    QCOMPARE(prayer->text(), ui::qs(content::kPrayerText));
+    QCOMPARE(prayer->text(), ui::toQString(content::kPrayerText));
   }
 
   void keyboardOrderAndSpokenNames() {
@@ -131,12 +131,12 @@ private slots:
     for (int i = 0; i < 6; ++i) {
       QAccessibleInterface *a = zelmora::test::accessible(answerBox(screen, i));
       QVERIFY(a);
-      QVERIFY2(a->text(QAccessible::Name).contains(ui::qs(content::kQuestions[std::size_t(i)])),
+      QVERIFY2(a->text(QAccessible::Name).contains(ui::toQString(content::kQuestions[std::size_t(i)])),
                qPrintable(QString::number(i)));
     }
     QCOMPARE(
         zelmora::test::accessible(control<QPushButton>(screen, QStringLiteral("Command1")))->text(QAccessible::Name),
-        ui::qs(content::kExitButton));
+        ui::toQString(content::kExitButton));
   }
 };
 

@@ -142,7 +142,7 @@ private slots:
     ui::ScreenFlow flow;
     QWidget *instructions = reach(flow, ui::Screen::Form15);
     auto *start = control<QPushButton>(instructions, QStringLiteral("Command1"));
-    QCOMPARE(start->text(), ui::qs(content::kStartButton));
+    QCOMPARE(start->text(), ui::toQString(content::kStartButton));
     // The instructions wait, however long it takes.
     QTest::qWait(50);
     QCOMPARE(flow.current(), instructions);
@@ -166,7 +166,7 @@ private slots:
     QAccessibleInterface *a = zelmora::test::accessible(control<QPushButton>(instructions, QStringLiteral("Command1")));
     QVERIFY(a);
     QCOMPARE(a->role(), QAccessible::Button);
-    QCOMPARE(a->text(QAccessible::Name), ui::qs(content::kStartButton));
+    QCOMPARE(a->text(QAccessible::Name), ui::toQString(content::kStartButton));
     QVERIFY(a->state().focusable);
   }
 

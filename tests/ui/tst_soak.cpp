@@ -733,10 +733,10 @@ private:
   static QString unexpectedBox(const QString &text, const ui::ScreenWindow *over) {
     const int n = over ? static_cast<int>(over->which()) + 1 : 0;
     bool fits = false;
-    if (text == ui::qs(content::kGoBackQuestion)) fits = n >= 2 && n <= 8;
-    if (text == ui::qs(content::kIncompleteMessage)) fits = n >= 1 && n <= 6;
-    if (text == ui::qs(content::kLimitMessage)) fits = n == 5 || n == 6;
-    if (text.startsWith(ui::qs(content::kDeleteWishQuestion))) fits = n == 8;
+    if (text == ui::toQString(content::kGoBackQuestion)) fits = n >= 2 && n <= 8;
+    if (text == ui::toQString(content::kIncompleteMessage)) fits = n >= 1 && n <= 6;
+    if (text == ui::toQString(content::kLimitMessage)) fits = n == 5 || n == 6;
+    if (text.startsWith(ui::toQString(content::kDeleteWishQuestion))) fits = n == 8;
     return fits ? QString() : QStringLiteral("the box \"%1\" opened over Form%2").arg(shortForm(text)).arg(n);
   }
 
@@ -856,7 +856,7 @@ private:
             .arg(int(record.isMarked(row)));
       t.marked[static_cast<std::size_t>(row)] = marked;
     }
-    const QString expected = t.everClicked ? QString::number(sum) : ui::qs(content::kTotalCaption);
+    const QString expected = t.everClicked ? QString::number(sum) : ui::toQString(content::kTotalCaption);
     if (!t.total || t.total->text() != expected)
       return QStringLiteral("%1 total shows \"%2\", the boxes give \"%3\"")
           .arg(name, t.total ? t.total->text() : QStringLiteral("(no label)"), expected);
@@ -1081,7 +1081,7 @@ private slots:
     });
     answer.start();
     doubleClick(list, list->visualItemRect(list->item(0)).center());
-    QCOMPARE(text, ui::qs(content::kDeleteWishQuestion) + named);
+    QCOMPARE(text, ui::toQString(content::kDeleteWishQuestion) + named);
     QVERIFY2(place.height() <= QGuiApplication::primaryScreen()->availableGeometry().height(),
              qPrintable(QString::number(place.height())));
     // The whole wish is what goes.

@@ -98,15 +98,15 @@ private slots:
     QVERIFY(screen);
     QCOMPARE(flow.current(), screen);
     const auto &text = content::kStatementTests[quadrantIndex(quadrant)];
-    QCOMPARE(control<QLabel>(screen, QStringLiteral("Label1(0)"))->text(), ui::qs(text.title));
-    QCOMPARE(control<QLabel>(screen, QStringLiteral("Label3"))->text(), ui::qs(content::kTotalCaption));
+    QCOMPARE(control<QLabel>(screen, QStringLiteral("Label1(0)"))->text(), ui::toQString(text.title));
+    QCOMPARE(control<QLabel>(screen, QStringLiteral("Label3"))->text(), ui::toQString(content::kTotalCaption));
 
     const qreal firstStatementSize = control<QLabel>(screen, QStringLiteral("Label2(10)"))->font().pointSizeF();
     for (int row = 0; row < StatementTest::kRows; ++row) {
       auto *number = control<ui::Cell>(screen, QStringLiteral("Label2(%1)").arg(row));
       auto *statement = control<ui::Cell>(screen, QStringLiteral("Label2(%1)").arg(row + 10));
       QCOMPARE(number->text(), QString::number(row + 1));
-      QCOMPARE(statement->text(), ui::qs(text.statements[static_cast<std::size_t>(row)]));
+      QCOMPARE(statement->text(), ui::toQString(text.statements[static_cast<std::size_t>(row)]));
       // Test C prints its long second statement at 12 points beside the others' 14.25.
       const qreal ratio = (quadrant == Quadrant::C && row == 1) ? 12.0 / 14.25 : 1.0;
       QCOMPARE(statement->font().pointSizeF(), firstStatementSize * ratio);
@@ -122,13 +122,13 @@ private slots:
         QVERIFY(b->isCheckable());
         QVERIFY(!b->isChecked());
         QCOMPARE(b->text(), QString::number(ratingValue(r)));
-        QCOMPARE(b->toolTip(), ui::qs(tips[static_cast<int>(r)]));
+        QCOMPARE(b->toolTip(), ui::toQString(tips[static_cast<int>(r)]));
         QCOMPARE(b->faceColour(), rowColour(row));
       }
     }
     for (int i = 0; i < 3; ++i) {
       auto *line = control<QLabel>(screen, QStringLiteral("Label4(%1)").arg(i));
-      QCOMPARE(line->text(), ui::qs(content::kLegendLines[static_cast<std::size_t>(i)]));
+      QCOMPARE(line->text(), ui::toQString(content::kLegendLines[static_cast<std::size_t>(i)]));
       const QFontMetricsF metrics(line->font());
       QVERIFY(metrics.horizontalAdvance(line->text()) <= line->contentsRect().width());
       // The digit box in front of the line covers the line's own digit, so that it frames it.
@@ -350,8 +350,8 @@ private slots:
     ui::FaceButton *three = box(screen, 4, Rating::Three);
     QAccessibleInterface *a = accessible(three);
     QVERIFY(a);
-    const QString expected = QStringLiteral("3 - ") + ui::qs(content::kBoxToolTip3) + QStringLiteral(" - ") +
-                             ui::qs(text.statements[4]).trimmed();
+    const QString expected = QStringLiteral("3 - ") + ui::toQString(content::kBoxToolTip3) + QStringLiteral(" - ") +
+                             ui::toQString(text.statements[4]).trimmed();
     QCOMPARE(a->text(QAccessible::Name), expected);
     QCOMPARE(a->role(), QAccessible::CheckBox);
     QVERIFY(a->state().checkable);
@@ -367,14 +367,14 @@ private slots:
       for (Rating r : kRatings) {
         const QString name = accessible(box(screen, row, r))->text(QAccessible::Name);
         QVERIFY2(name.startsWith(QString::number(ratingValue(r)) + QStringLiteral(" - ")), qPrintable(name));
-        QVERIFY2(name.endsWith(ui::qs(text.statements[static_cast<std::size_t>(row)]).trimmed()), qPrintable(name));
+        QVERIFY2(name.endsWith(ui::toQString(text.statements[static_cast<std::size_t>(row)]).trimmed()), qPrintable(name));
       }
 
     // The total says whose total it is and what it is now, also before it shows a number.
     QAccessibleInterface *total = accessible(control(screen, QStringLiteral("Label3")));
     QVERIFY(total);
     const QString name = total->text(QAccessible::Name);
-    QVERIFY2(name.contains(ui::qs(text.title)), qPrintable(name));
+    QVERIFY2(name.contains(ui::toQString(text.title)), qPrintable(name));
     QVERIFY2(name.endsWith(QStringLiteral("1")), qPrintable(name));
     click(box(screen, 0, Rating::Three));
     QVERIFY2(total->text(QAccessible::Name).endsWith(QStringLiteral("4")), qPrintable(total->text(QAccessible::Name)));

@@ -321,9 +321,9 @@ private slots:
     // The irregular order: row 1 from the right, the others from the left, in the stated columns.
     const std::array<int, 6> lefts{480, 2160, 3840, 5520, 7200, 8880};
     for (int c = 0; c < 6; ++c) {
-      QCOMPARE(cells[static_cast<std::size_t>(5 - c)].x(), ui::twips(lefts[static_cast<std::size_t>(c)]));
+      QCOMPARE(cells[static_cast<std::size_t>(5 - c)].x(), ui::pixelsOfTwips(lefts[static_cast<std::size_t>(c)]));
       for (int r = 1; r < 5; ++r)
-        QCOMPARE(cells[static_cast<std::size_t>(r * 6 + c)].x(), ui::twips(lefts[static_cast<std::size_t>(c)]));
+        QCOMPARE(cells[static_cast<std::size_t>(r * 6 + c)].x(), ui::pixelsOfTwips(lefts[static_cast<std::size_t>(c)]));
     }
     QVERIFY(cells[24].top() > cells[18].bottom());
 
@@ -337,14 +337,14 @@ private slots:
     for (int k = 0; k < below.size(); ++k) {
       const QRect g = run.get(below[k])->geometry();
       QVERIFY2(g.top() > previousTop, qPrintable(below[k]));
-      QCOMPARE(g.x(), ui::twips(across[static_cast<std::size_t>(k)].first));
-      QCOMPARE(g.width(), ui::twips(across[static_cast<std::size_t>(k)].second));
+      QCOMPARE(g.x(), ui::pixelsOfTwips(across[static_cast<std::size_t>(k)].first));
+      QCOMPARE(g.width(), ui::pixelsOfTwips(across[static_cast<std::size_t>(k)].second));
       QVERIFY(client.contains(g));
       previousTop = g.top();
     }
     const QRect back = run.get(QStringLiteral("Command4"))->geometry();
     QCOMPARE(back.top(), run.get(QStringLiteral("Command3"))->geometry().top());
-    QCOMPARE(back.x(), ui::twips(6480));
+    QCOMPARE(back.x(), ui::pixelsOfTwips(6480));
     QVERIFY(client.contains(back));
   }
 

@@ -169,7 +169,7 @@ private slots:
     const auto columnsOn = [&](int first) {
       QList<QPoint> corners;
       for (int place = 0; place < 6; ++place)
-        corners << QPoint(ui::twips(lefts[6] - place * 1560), cells[static_cast<std::size_t>(first)].y());
+        corners << QPoint(ui::pixelsOfTwips(lefts[6] - place * 1560), cells[static_cast<std::size_t>(first)].y());
       return corners;
     };
     QCOMPARE(rowCorners(0, 1), columnsOn(0));
@@ -185,12 +185,12 @@ private slots:
     QCOMPARE(rowCorners(further9, 1), columnsOn(further9));
     for (auto [fixed, further] : {std::pair{row4, further4}, {row8, further8}, {row9, further9}})
       QCOMPARE(cells[static_cast<std::size_t>(further)].top(), cells[static_cast<std::size_t>(fixed)].bottom());
-    QCOMPARE(cells[0].y(), ui::twips(lefts[7]));
+    QCOMPARE(cells[0].y(), ui::pixelsOfTwips(lefts[7]));
 
     // Heading and code keep their places; the controls below the grid keep their order and
     // horizontal places, below every cell and inside the window.
-    QCOMPARE(run.get(QStringLiteral("Label1(0)"))->x(), ui::twips(lefts[0]));
-    QCOMPARE(run.get(QStringLiteral("Label1(1)"))->x(), ui::twips(lefts[1]));
+    QCOMPARE(run.get(QStringLiteral("Label1(0)"))->x(), ui::pixelsOfTwips(lefts[0]));
+    QCOMPARE(run.get(QStringLiteral("Label1(1)"))->x(), ui::pixelsOfTwips(lefts[1]));
     int gridBottom = 0;
     for (const QRect &c : cells)
       gridBottom = std::max(gridBottom, c.bottom());
@@ -201,8 +201,8 @@ private slots:
     for (int k = 0; k < below.size(); ++k) {
       const QRect g = run.get(below[k])->geometry();
       QVERIFY2(g.top() > previousTop, qPrintable(below[k]));
-      QCOMPARE(g.x(), ui::twips(lefts[2 + k]));
-      QCOMPARE(g.width(), ui::twips(widths[static_cast<std::size_t>(k)]));
+      QCOMPARE(g.x(), ui::pixelsOfTwips(lefts[2 + k]));
+      QCOMPARE(g.width(), ui::pixelsOfTwips(widths[static_cast<std::size_t>(k)]));
       QVERIFY(client.contains(g));
       previousTop = g.top();
     }

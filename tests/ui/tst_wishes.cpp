@@ -247,7 +247,7 @@ private slots:
   void backButtonReadsAsOnTheSheets() {
     WishesFixture f;
     QCOMPARE(control<QAbstractButton>(f.screen, QStringLiteral("Command3"))->text(),
-             ui::qs(content::kSheetPreviousButton));
+             ui::toQString(content::kSheetPreviousButton));
   }
 
   void comingBackKeepsWishesAndTypedText() {
