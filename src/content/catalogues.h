@@ -14,9 +14,9 @@ struct SheetCatalogue {
 };
 
 extern const SheetCatalogue kSubjectCatalogue; // 12, 13, 9, 12 items
-extern const SheetCatalogue kJobCatalogue;     // 14, 15, 12, 13 items
+extern const SheetCatalogue kJobCatalogue; // 14, 15, 12, 13 items
 
-extern const std::string_view kSheetTotalCaption;     // caption over the TOTAL counter
-extern const std::string_view kSheetPreviousButton;   // " <<<<الاختبار السابق", also on later screens
+extern const std::string_view kSheetTotalCaption; // caption over the TOTAL counter
+extern const std::string_view kSheetPreviousButton; // " <<<<الاختبار السابق", also on later screens
 
 } // namespace zelmora::content

@@ -49,7 +49,8 @@ const std::string_view kWishesCaption = "رغباتك  هي ";
 const std::string_view kHintLine = "الآن حاول اختيار التخصص الأنسب وفقا لـقدراتك أولاً ثم رغباتك وميولك ثانياً";
 const std::string_view kMattersButton = "امور تهمك <<<<<<<<";
 // For AC and ABCD, the two codes no list or screen is made for.
-const std::string_view kNoListNotice = "تساوت أعلى نتائجك في أكثر من نمط، فلا تناسبك قائمة واحدة؛ ناقش نتيجتك مع المرشد الطلابي في مدرستك";
+const std::string_view kNoListNotice =
+    "تساوت أعلى نتائجك في أكثر من نمط، فلا تناسبك قائمة واحدة؛ ناقش نتيجتك مع المرشد الطلابي في مدرستك";
 
 // Considerations screen.
 const std::string_view kConsiderationsHeading = "اجب الأسئلة التالية";
@@ -68,10 +69,14 @@ const std::string_view kAnswerNo = "لا";
 // prayer with its ten-blank gap and its closing parenthesis without a partner, a
 // blank, the source in two words, and two line breaks.
 const std::string_view kPrayerText =
-    "صلاة الاستخارة" "\n\n"
-    "إذا هم أحدكم بالأمر فليركع ركعتين من غير الفريضة ثم ليقل  :" "\n"
+    "صلاة الاستخارة"
+    "\n\n"
+    "إذا هم أحدكم بالأمر فليركع ركعتين من غير الفريضة ثم ليقل  :"
+    "\n"
     "اللهم إني أستخيرك بعلمك، وأستقدرك بقدرتك، وأسألك من فضلك العظيم فإنك تقدر ولا أقدر، وتعلم ولا أعلم وأنت علام الغيوب اللهم إن كنت تعلم أن هذا الأمر          (  ويسميه باسمه ) خير لي في ديني ومعاشي وعاقبة أمري فاقدره لي ويسره، ثم بارك لي فيه، اللهم وإن كنت تعلمه شرا لي في ديني ومعاشي وعاقبة أمري فاصرفني عنه، واصرفه عني واقدر لي الخير حيث كان ثم رضّني به )"
-    " " "رواه البخاري" "\n\n";
+    " "
+    "رواه البخاري"
+    "\n\n";
 const std::string_view kExitButton = "خروج";
 
 // Credits screen.
@@ -92,10 +97,9 @@ const std::string_view kInstructionsBox = " عند قراءة اي سؤال عل
 const std::string_view kStartButton = "ابدأ";
 
 // Farewell screen: 29 blanks between the two phrases, 82 characters in all.
-const std::string_view kFarewellText =
-    "نتمنى لكم التوفيق في اختيار التخصص الأنسب"
-    "                             "
-    "والله يرعاكم";
+const std::string_view kFarewellText = "نتمنى لكم التوفيق في اختيار التخصص الأنسب"
+                                       "                             "
+                                       "والله يرعاكم";
 
 // Words a screen reader says that are not shown on screen: our own wording.
 const std::string_view kSpokenGroup = "المجموعة";

@@ -9,67 +9,67 @@
 namespace zelmora::content {
 
 // Titles.
-extern const std::string_view kProgramTitle;       // "Zelmora": every window caption, the back and delete questions
-extern const std::string_view kRefusalTitle;       // "Zelmora " with one trailing blank: refusal and limit messages
+extern const std::string_view kProgramTitle; // "Zelmora": every window caption, the back and delete questions
+extern const std::string_view kRefusalTitle; // "Zelmora " with one trailing blank: refusal and limit messages
 
 // Messages.
-extern const std::string_view kGoBackQuestion;     // asked by every back button
-extern const std::string_view kIncompleteMessage;  // a forward move refused
-extern const std::string_view kLimitMessage;       // an eleventh pick on a sheet
+extern const std::string_view kGoBackQuestion; // asked by every back button
+extern const std::string_view kIncompleteMessage; // a forward move refused
+extern const std::string_view kLimitMessage; // an eleventh pick on a sheet
 extern const std::string_view kDeleteWishQuestion; // followed directly by the wish's text
-extern const std::string_view kBoxYes;             // the boxes' buttons
+extern const std::string_view kBoxYes; // the boxes' buttons
 extern const std::string_view kBoxNo;
 extern const std::string_view kBoxOk;
 
 // Wishes screen.
 extern const std::array<std::string_view, 5> kWishesHeadings; // Label2(0) .. Label2(4)
-extern const std::string_view kWishesNote;                    // Label1
-extern const std::string_view kFinalStageButton;              // Command1
+extern const std::string_view kWishesNote; // Label1
+extern const std::string_view kFinalStageButton; // Command1
 
 // Summary screen.
-extern const std::string_view kSummaryTestHeader;             // Label4 "الاختبار"
+extern const std::string_view kSummaryTestHeader; // Label4 "الاختبار"
 extern const std::array<std::string_view, 3> kSummaryTestNames; // Label3, Label2, Label1(1): first, second, third
-extern const std::string_view kSummaryTotalCaption;           // Label5 "المجموع"
-extern const std::string_view kTopResultCaption;              // Label6
-extern const std::string_view kResultButton;                  // Command2 "النتيجة"
-extern const std::string_view kGridHeading;                   // "التخصص الأنسب حسب قدراتك"
-extern const std::string_view kWishesCaption;                 // "رغباتك  هي "
-extern const std::string_view kHintLine;                      // the colour-changing hint
-extern const std::string_view kMattersButton;                 // "امور تهمك <<<<<<<<"
-extern const std::string_view kNoListNotice;                  // shown for a top code with no list
+extern const std::string_view kSummaryTotalCaption; // Label5 "المجموع"
+extern const std::string_view kTopResultCaption; // Label6
+extern const std::string_view kResultButton; // Command2 "النتيجة"
+extern const std::string_view kGridHeading; // "التخصص الأنسب حسب قدراتك"
+extern const std::string_view kWishesCaption; // "رغباتك  هي "
+extern const std::string_view kHintLine; // the colour-changing hint
+extern const std::string_view kMattersButton; // "امور تهمك <<<<<<<<"
+extern const std::string_view kNoListNotice; // shown for a top code with no list
 
 // Considerations screen.
 extern const std::string_view kConsiderationsHeading;
-extern const std::array<std::string_view, 6> kQuestions;      // the question texts alone
+extern const std::array<std::string_view, 6> kQuestions; // the question texts alone
 extern const std::string_view kAnswerYes;
 extern const std::string_view kAnswerNo;
-extern const std::string_view kPrayerText;                    // the whole caption, line breaks included
-extern const std::string_view kExitButton;                    // "خروج"
+extern const std::string_view kPrayerText; // the whole caption, line breaks included
+extern const std::string_view kExitButton; // "خروج"
 
 // Credits screen.
 extern const std::array<std::string_view, 3> kLetterheadLines;
-extern const std::string_view kPreparedBy;                    // "إعداد البرنامج"
-extern const std::string_view kTeacherCredit;                 // "الاستاذ :" + blank + name
-extern const std::string_view kProgrammingBy;                 // "برمجة الحاسب"
-extern const std::string_view kCounsellorCredit;              // "المرشد الطلابي :" + blank + name
+extern const std::string_view kPreparedBy; // "إعداد البرنامج"
+extern const std::string_view kTeacherCredit; // "الاستاذ :" + blank + name
+extern const std::string_view kProgrammingBy; // "برمجة الحاسب"
+extern const std::string_view kCounsellorCredit; // "المرشد الطلابي :" + blank + name
 extern const std::string_view kContactLine;
 
 // Instructions screen.
 extern const std::string_view kInstructionsBox;
-extern const std::string_view kStartButton;                   // "ابدأ"
+extern const std::string_view kStartButton; // "ابدأ"
 
 // Farewell screen.
-extern const std::string_view kFarewellText;                  // 82 characters, 29 blanks in the middle
+extern const std::string_view kFarewellText; // 82 characters, 29 blanks in the middle
 
 // Words a screen reader says that are not shown on screen.
-extern const std::string_view kSpokenGroup;                   // "المجموعة", before a quadrant letter
-extern const std::string_view kSpokenEmptyCell;               // an empty cell
-extern const std::string_view kSpokenTotalOf;                 // before a statement test's title: its total
-extern const std::string_view kSpokenPicksOf;                 // ends with a blank; a group's name follows
-extern const std::string_view kSpokenWishEntry;               // the wishes screen's entry box
-extern const std::string_view kSpokenWishList;                // the wishes screen's list
-extern const std::string_view kSpokenWishListHint;            // how a wish is deleted
-extern const std::string_view kSpokenAnswerOf;                // "%1" is the question's number; its text follows
-extern const std::string_view kSpokenStartLeadsTo;            // what the instructions' start button opens
+extern const std::string_view kSpokenGroup; // "المجموعة", before a quadrant letter
+extern const std::string_view kSpokenEmptyCell; // an empty cell
+extern const std::string_view kSpokenTotalOf; // before a statement test's title: its total
+extern const std::string_view kSpokenPicksOf; // ends with a blank; a group's name follows
+extern const std::string_view kSpokenWishEntry; // the wishes screen's entry box
+extern const std::string_view kSpokenWishList; // the wishes screen's list
+extern const std::string_view kSpokenWishListHint; // how a wish is deleted
+extern const std::string_view kSpokenAnswerOf; // "%1" is the question's number; its text follows
+extern const std::string_view kSpokenStartLeadsTo; // what the instructions' start button opens
 
 } // namespace zelmora::content

@@ -8,8 +8,8 @@ namespace zelmora::content {
 
 /// Title and the ten statements of one statement test, row 1 first.
 struct StatementTestText {
-  char letter;                                 // 'A' to 'D'
-  std::string_view title;                      // shown in the title band
+  char letter; // 'A' to 'D'
+  std::string_view title; // shown in the title band
   std::array<std::string_view, 10> statements; // row 1 .. row 10, blanks kept
 };
 
@@ -29,8 +29,8 @@ extern const std::array<std::string_view, 3> kLegendLines;
 /// The digits of the legend boxes, in the order of the lines.
 inline constexpr std::array<std::string_view, 3> kLegendDigits{"3", "1", "0"};
 
-extern const std::string_view kTotalCaption;        // the total label before the first click
-extern const std::string_view kNextTestButton;      // statement tests and sheets
-extern const std::string_view kPreviousTestButton;  // statement tests B to D (arrows after the words)
+extern const std::string_view kTotalCaption; // the total label before the first click
+extern const std::string_view kNextTestButton; // statement tests and sheets
+extern const std::string_view kPreviousTestButton; // statement tests B to D (arrows after the words)
 
 } // namespace zelmora::content

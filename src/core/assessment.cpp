@@ -25,13 +25,9 @@ int firstTestScore(const AssessmentRecord &record, Quadrant q) {
   return statementTotal(record.tests[quadrantIndex(q)]);
 }
 
-std::optional<int> secondTestScore(const AssessmentRecord &record, Quadrant q) {
-  return record.subjects.groupScore(q);
-}
+std::optional<int> secondTestScore(const AssessmentRecord &record, Quadrant q) { return record.subjects.groupScore(q); }
 
-std::optional<int> thirdTestScore(const AssessmentRecord &record, Quadrant q) {
-  return record.jobs.groupScore(q);
-}
+std::optional<int> thirdTestScore(const AssessmentRecord &record, Quadrant q) { return record.jobs.groupScore(q); }
 
 TopCode topQuadrantCode(const std::array<int, 4> &totals) {
   TopCode top;

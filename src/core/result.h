@@ -20,9 +20,9 @@ enum class ThreeQuadrantScreen : std::uint8_t { Abc, Abd, Acd, Bcd };
 /// What the result button leads to.
 struct ResultRoute {
   enum class Kind : std::uint8_t {
-    ShowList,   ///< fill the summary screen's own grid with `list`
+    ShowList, ///< fill the summary screen's own grid with `list`
     OpenScreen, ///< hide the summary and open `screen`
-    NoList      ///< a code with no list and no screen (AC, ABCD)
+    NoList ///< a code with no list and no screen (AC, ABCD)
   };
   Kind kind = Kind::NoList;
   RecommendationList list{};

@@ -68,11 +68,29 @@ const SheetPlace &placeOf(SheetKind kind) {
       27.75,
       {{
           {Quadrant::D, "Check1", "Frame1", 6000, 960, 3135, {480, 1320, 2160, 3000}, {{0, 1, 2, 3}, {5, 4, 6, 7}}},
-          {Quadrant::A, "Check2", "Frame2", 960, 960, 3135, {480, 1320, 2160, 3000},
+          {Quadrant::A,
+           "Check2",
+           "Frame2",
+           960,
+           960,
+           3135,
+           {480, 1320, 2160, 3000},
            {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}}},
-          {Quadrant::C, "Check3", "Frame3", 6000, 4440, 3735, {480, 1320, 2160, 3000},
+          {Quadrant::C,
+           "Check3",
+           "Frame3",
+           6000,
+           4440,
+           3735,
+           {480, 1320, 2160, 3000},
            {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}}},
-          {Quadrant::B, "Check4", "Frame4", 960, 4440, 3735, {480, 1320, 2160, 3000},
+          {Quadrant::B,
+           "Check4",
+           "Frame4",
+           960,
+           4440,
+           3735,
+           {480, 1320, 2160, 3000},
            {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}}},
       }},
       // The third row of D stands on the window, where the frame's third row would be.
@@ -89,13 +107,37 @@ const SheetPlace &placeOf(SheetKind kind) {
       QColor(0, 0, 128),
       24.0,
       {{
-          {Quadrant::D, "Check1", "Frame1", 6000, 960, 3495, {360, 1200, 2040, 2760},
+          {Quadrant::D,
+           "Check1",
+           "Frame1",
+           6000,
+           960,
+           3495,
+           {360, 1200, 2040, 2760},
            {{0, 1, 2, 3}, {5, 4, 6, 7}, {8, 9, 10, 11}, {12}}},
-          {Quadrant::A, "Check2", "Frame2", 960, 960, 3495, {360, 1200, 2040, 2760},
+          {Quadrant::A,
+           "Check2",
+           "Frame2",
+           960,
+           960,
+           3495,
+           {360, 1200, 2040, 2760},
            {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13}}},
-          {Quadrant::C, "Check3", "Frame3", 6000, 4680, 3735, {480, 1320, 2160, 3000},
+          {Quadrant::C,
+           "Check3",
+           "Frame3",
+           6000,
+           4680,
+           3735,
+           {480, 1320, 2160, 3000},
            {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 11, 10, 9}}},
-          {Quadrant::B, "Check4", "Frame4", 960, 4680, 3735, {480, 1320, 2160, 3000},
+          {Quadrant::B,
+           "Check4",
+           "Frame4",
+           960,
+           4680,
+           3735,
+           {480, 1320, 2160, 3000},
            {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14}}},
       }},
       std::nullopt,
@@ -215,8 +257,8 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
         i < 4 ? QString(QLatin1Char(quadrantLetter(kQuadrants[i]))) : toQString(content::kSheetTotalCaption);
     new Cell(this, QStringLiteral("Label1(%1)").arg(i), caption, twipsRect(kCounterX[i], place.captionY, 1575, 255),
              captionLook);
-    auto *counter = new Cell(this, counterNames[i], QString(), twipsRect(kCounterX[i], place.counterY, 1575, 495),
-                             counterLook);
+    auto *counter =
+        new Cell(this, counterNames[i], QString(), twipsRect(kCounterX[i], place.counterY, 1575, 495), counterLook);
     if (i < 4)
       m_counters[i] = counter;
     else
@@ -288,8 +330,6 @@ void ChoiceSheetScreen::nextClicked() {
     showIncomplete(this);
 }
 
-void ChoiceSheetScreen::backClicked() {
-  emit backRequested();
-}
+void ChoiceSheetScreen::backClicked() { emit backRequested(); }
 
 } // namespace zelmora::ui

@@ -36,7 +36,7 @@ private:
 
   ChoiceSheet &m_sheet;
   std::array<std::vector<FaceButton *>, 4> m_boxes; // by group A..D, then item index
-  std::array<Cell *, 4> m_counters{};               // Aa, Bb, Cc, Dd
+  std::array<Cell *, 4> m_counters{}; // Aa, Bb, Cc, Dd
   Cell *m_total = nullptr;
 };
 

@@ -38,8 +38,8 @@ constexpr std::array<Row, 6> kRows{{
 
 ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
   // Drawn texts first, so that the answer boxes and the button stand in front of them.
-  new Cell(this, QStringLiteral("Label1(2)"), toQString(content::kConsiderationsHeading), twipsRect(7440, 360, 3375, 495),
-           {.font = arabicFont(21.75), .text = QColor(0, 0, 64)});
+  new Cell(this, QStringLiteral("Label1(2)"), toQString(content::kConsiderationsHeading),
+           twipsRect(7440, 360, 3375, 495), {.font = arabicFont(21.75), .text = QColor(0, 0, 64)});
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const Row &row = kRows[i];
     // Some captions run past the window's right edge: the label keeps its full width and is clipped.
@@ -74,8 +74,8 @@ ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
     previous = box;
   }
 
-  QPushButton *exit =
-      makeStandardButton(this, QStringLiteral("Command1"), toQString(content::kExitButton), twipsRect(240, 8640, 855, 615));
+  QPushButton *exit = makeStandardButton(this, QStringLiteral("Command1"), toQString(content::kExitButton),
+                                         twipsRect(240, 8640, 855, 615));
   connect(exit, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
   setTabOrder(previous, exit);
 }

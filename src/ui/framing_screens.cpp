@@ -120,8 +120,8 @@ InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
 
   verticalLine(this, QStringLiteral("Line1(1)"), 8640, 6840, 9480, QColor(64, 0, 0));
 
-  QPushButton *start =
-      makeStandardButton(this, QStringLiteral("Command1"), toQString(content::kStartButton), twipsRect(1200, 7680, 1575, 1215));
+  QPushButton *start = makeStandardButton(this, QStringLiteral("Command1"), toQString(content::kStartButton),
+                                          twipsRect(1200, 7680, 1575, 1215));
   start->setAccessibleDescription(kStartDescription);
   connect(start, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
   m_start = start;

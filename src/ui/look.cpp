@@ -83,7 +83,9 @@ QColor buttonText() { return QGuiApplication::palette().color(QPalette::ButtonTe
 QColor windowText() { return QGuiApplication::palette().color(QPalette::WindowText); }
 } // namespace colour
 
-QString spokenGroup(Quadrant q) { return toQString(content::kSpokenGroup) + QLatin1Char(' ') + QLatin1Char(quadrantLetter(q)); }
+QString spokenGroup(Quadrant q) {
+  return toQString(content::kSpokenGroup) + QLatin1Char(' ') + QLatin1Char(quadrantLetter(q));
+}
 
 void registerFontSubstitutions() {
   // Without a substitution Qt falls back to a Latin face and borrows Arabic glyphs from elsewhere.
@@ -92,8 +94,7 @@ void registerFontSubstitutions() {
   // Every font the screens make names the face chosen here, once: looking a missing face up
   // again for every size and weight costs a tenth of the start-up.
   const QStringList installed = installedFamilies();
-  faces() = {installedFace(installed, kArabicFace, kArabicStandIns),
-             installedFace(installed, kSansFace, kSansStandIns),
+  faces() = {installedFace(installed, kArabicFace, kArabicStandIns), installedFace(installed, kSansFace, kSansStandIns),
              installedFace(installed, kLatinFaces.front(), kLatinFaces)};
 }
 

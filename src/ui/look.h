@@ -14,7 +14,9 @@ namespace zelmora::ui {
 
 /// Layouts are stated in twips; 15 twips are one logical pixel (at zoom 1, as the layouts are built).
 constexpr int pixelsOfTwips(int t) { return t / 15; }
-inline QRect twipsRect(int x, int y, int w, int h) { return {pixelsOfTwips(x), pixelsOfTwips(y), pixelsOfTwips(w), pixelsOfTwips(h)}; }
+inline QRect twipsRect(int x, int y, int w, int h) {
+  return {pixelsOfTwips(x), pixelsOfTwips(y), pixelsOfTwips(w), pixelsOfTwips(h)};
+}
 
 inline constexpr int kClientWidthTwips = 10980;
 inline constexpr int kClientHeightTwips = 9495;
@@ -35,14 +37,14 @@ void registerFontSubstitutions();
 /// Every colour the screens name, and the standard palette's colours they take as they are.
 namespace colour {
 inline const QColor kBackground{192, 200, 166};
-inline const QColor kFace{192, 255, 192};     // coloured buttons, push-like boxes, counters, answer boxes
+inline const QColor kFace{192, 255, 192}; // coloured buttons, push-like boxes, counters, answer boxes
 inline const QColor kResultCell{255, 255, 192}; // result grid cells and wishes boxes
 inline const QColor kWhite{255, 255, 255};
 inline const QColor kBlack{0, 0, 0};
-inline const QColor kShadow{128, 128, 128};     // the shaded side of bevels and etched frame lines
+inline const QColor kShadow{128, 128, 128}; // the shaded side of bevels and etched frame lines
 inline const QColor kRed{255, 0, 0};
-inline const QColor kPurple{128, 0, 128};       // the legend line for 1, the credits' names
-inline const QColor kGroupFrame{0, 64, 64};     // a choice sheet's group frames
+inline const QColor kPurple{128, 0, 128}; // the legend line for 1, the credits' names
+inline const QColor kGroupFrame{0, 64, 64}; // a choice sheet's group frames
 inline const QColor kGroupCaption{192, 255, 192}; // the letter on a group frame
 inline const QColor kInstructionsLegend{255, 192, 192}; // the instructions' legend lines
 
@@ -54,7 +56,9 @@ QColor windowText();
 } // namespace colour
 
 /// A fixed text of the content library, as the screens show it.
-inline QString toQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+inline QString toQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 /// What a screen reader says for a quadrant's group: "المجموعة A".
 QString spokenGroup(Quadrant q);

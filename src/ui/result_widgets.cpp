@@ -55,15 +55,12 @@ Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
   int n = 0;
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++n) {
     line.setLineWidth(inside.width());
-    if (line.naturalTextWidth() > inside.width())
-      lines.fits = false;
-    if (place)
-      line.setPosition(QPointF(inside.left(), blockTop + n * lines.pitch - lines.inkTop - line.ascent()));
+    if (line.naturalTextWidth() > inside.width()) lines.fits = false;
+    if (place) line.setPosition(QPointF(inside.left(), blockTop + n * lines.pitch - lines.inkTop - line.ascent()));
   }
   layout.endLayout();
   lines.count = n;
-  if (n * lines.pitch - 1 > inside.height())
-    lines.fits = false;
+  if (n * lines.pitch - 1 > inside.height()) lines.fits = false;
   return lines;
 }
 
@@ -136,15 +133,13 @@ void ResultCell::resizeEvent(QResizeEvent *event) {
 }
 
 bool ResultCell::textFitsWith(const QFont &candidate) const {
-  if (text().trimmed().isEmpty())
-    return true;
+  if (text().trimmed().isEmpty()) return true;
   QTextLayout layout(text(), candidate);
   return layOut(layout, inside(), false).fits;
 }
 
 void ResultCell::paintText(QPaintEvent *) {
-  if (text().trimmed().isEmpty())
-    return;
+  if (text().trimmed().isEmpty()) return;
   QPainter painter(this);
   // The text stays inside the border line.
   painter.setClipRect(rect().adjusted(1, 1, -1, -1));

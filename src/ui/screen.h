@@ -6,7 +6,24 @@
 namespace zelmora::ui {
 
 /// The sixteen screens, by their form names.
-enum class Screen { Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Form10, Form11, Form12, Form13, Form14, Form15, Form16 };
+enum class Screen {
+  Form1,
+  Form2,
+  Form3,
+  Form4,
+  Form5,
+  Form6,
+  Form7,
+  Form8,
+  Form9,
+  Form10,
+  Form11,
+  Form12,
+  Form13,
+  Form14,
+  Form15,
+  Form16
+};
 
 /// "Form1" .. "Form16": the screen window's objectName.
 QString screenName(Screen screen);

@@ -190,9 +190,8 @@ bool ScreenFlow::eventFilter(QObject *watched, QEvent *event) {
 
 void ScreenFlow::request(Screen from, Intent intent, std::optional<ThreeQuadrantScreen> code) {
   if (m_ended || m_current != from) return;
-  const auto row = std::find_if(kMoves.begin(), kMoves.end(), [&](const Move &m) {
-    return m.from == from && m.intent == intent && m.code == code;
-  });
+  const auto row = std::find_if(kMoves.begin(), kMoves.end(),
+                                [&](const Move &m) { return m.from == from && m.intent == intent && m.code == code; });
   if (row == kMoves.end()) return;
   if (row->asksBack && !confirmGoBack(screen(from))) return;
   if (row->to)

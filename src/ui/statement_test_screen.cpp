@@ -16,13 +16,13 @@ namespace {
 
 /// What sets the four tests apart on screen; every other place is shared.
 struct TestLook {
-  int bandX;          // Sh1, the white title band
-  int titleX;         // Label1(0)
+  int bandX; // Sh1, the white title band
+  int titleX; // Label1(0)
   QColor titleColour;
-  int buttonsX;       // Command2, and Command3 below it
-  int legendX;        // Label4(0..2)
-  int legendY;        // the line for 3; the lines for 1 and 0 follow 480 apart
-  QColor mark;        // unanswered rows' boxes after a refused next
+  int buttonsX; // Command2, and Command3 below it
+  int legendX; // Label4(0..2)
+  int legendY; // the line for 3; the lines for 1 and 0 follow 480 apart
+  QColor mark; // unanswered rows' boxes after a refused next
 };
 
 const std::array<TestLook, 4> kLooks{{
@@ -58,10 +58,15 @@ QColor rowBackground(int row) { return row % 2 == 0 ? QColor(192, 186, 166) : QC
 
 QColor statementColour(int row) {
   switch (row + 1) {
-  case 1: case 5: return {64, 0, 64};
-  case 2: case 6: case 10: return {0, 64, 0};
-  case 3: case 7: return {0, 128, 128};
-  case 4: case 8: return {128, 0, 0};
+  case 1:
+  case 5: return {64, 0, 64};
+  case 2:
+  case 6:
+  case 10: return {0, 64, 0};
+  case 3:
+  case 7: return {0, 128, 128};
+  case 4:
+  case 8: return {128, 0, 0};
   default: return {128, 0, 128};
   }
 }
@@ -91,24 +96,23 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
   new Shape(this, QStringLiteral("Shape2"), twipsRect(360, 2040, 10095, 5055), {});
   new Shape(this, QStringLiteral("Sh1"), twipsRect(look.bandX, 240, 11295, 495), {.fill = colour::kWhite});
   centreInk(*new Cell(this, QStringLiteral("Label1(0)"), toQString(text.title), twipsRect(look.titleX, 240, 2055, 495),
-                     {.font = arabicFont(21.75), .text = look.titleColour}));
+                      {.font = arabicFont(21.75), .text = look.titleColour}));
 
   for (int row = 0; row < StatementTest::kRows; ++row) {
     const int y = kRowTop + kRowPitch * row;
     const QColor background = rowBackground(row);
     new Cell(this, indexed("Label2", row), QString::number(row + 1), twipsRect(9720, y, 615, kRowHeight),
-             {.font = sansFont(9.75), .text = colour::windowText(), .background = background,
-              .border = true});
+             {.font = sansFont(9.75), .text = colour::windowText(), .background = background, .border = true});
     // Test C prints its long second statement smaller.
     const qreal statementSize = (quadrant == Quadrant::C && row == 1) ? 12.0 : 14.25;
     const QString statement = toQString(text.statements[static_cast<std::size_t>(row)]);
     const QRect place = twipsRect(2160, y, 7455, kRowHeight);
     centreInk(*new Cell(this, indexed("Label2", row + 10), statement, place,
-                       {.font = arabicFont(statementSize),
-                        .text = statementColour(row),
-                        .background = background,
-                        .alignment = readingStart,
-                        .border = true}));
+                        {.font = arabicFont(statementSize),
+                         .text = statementColour(row),
+                         .background = background,
+                         .alignment = readingStart,
+                         .border = true}));
 
     for (const BoxKind &kind : kBoxKinds) {
       auto *box = new FaceButton(this, indexed(kind.arrayName, row), toQString(kind.caption),
@@ -135,17 +139,15 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
     const QString line = toQString(content::kLegendLines[static_cast<std::size_t>(i)]);
     const QString digit = toQString(content::kLegendDigits[static_cast<std::size_t>(i)]);
     const QRect linePlace = twipsRect(look.legendX, y, kLegendWidth, 375);
-    auto *lineCell = new Cell(this, indexed("Label4", i), line, linePlace,
-                              {.font = arabicFont(14.25),
-                               .text = lineColour,
-                               .background = buttonFace,
-                               .alignment = readingStart});
+    auto *lineCell =
+        new Cell(this, indexed("Label4", i), line, linePlace,
+                 {.font = arabicFont(14.25), .text = lineColour, .background = buttonFace, .alignment = readingStart});
     // The digit box lies 1080 to 1455 left of the line's right end, where the line prints its digit.
     putDigitUnderBox(*lineCell, pixelsOfTwips(1080 + 1455) / 2.0);
     centreInk(*lineCell);
     const int boxX = look.legendX + kLegendWidth - 1455;
     centreInk(*new Cell(this, indexed("Label4", i + 3), digit, twipsRect(boxX, y, 375, 375),
-                       {.font = arabicFont(14.25), .text = buttonText, .background = colour::kFace}));
+                        {.font = arabicFont(14.25), .text = buttonText, .background = colour::kFace}));
   }
 
   QFont buttonFont = font();
@@ -194,9 +196,7 @@ void StatementTestScreen::nextClicked() {
     showIncomplete(this);
 }
 
-void StatementTestScreen::backClicked() {
-  emit backRequested();
-}
+void StatementTestScreen::backClicked() { emit backRequested(); }
 
 void StatementTestScreen::showTest() {
   for (int row = 0; row < StatementTest::kRows; ++row) showRow(row);

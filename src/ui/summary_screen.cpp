@@ -161,15 +161,10 @@ void SummaryScreen::showResult() {
   switch (route.kind) {
   case ResultRoute::Kind::ShowList:
     for (std::size_t i = 0; i < route.list.size() && i < m_grid.size(); ++i)
-      if (route.list[i])
-        m_grid[i]->setEntry(*route.list[i]);
+      if (route.list[i]) m_grid[i]->setEntry(*route.list[i]);
     break;
-  case ResultRoute::Kind::OpenScreen:
-    emit resultRequested(route.screen);
-    break;
-  case ResultRoute::Kind::NoList:
-    m_noListNotice->show();
-    break;
+  case ResultRoute::Kind::OpenScreen: emit resultRequested(route.screen); break;
+  case ResultRoute::Kind::NoList: m_noListNotice->show(); break;
   }
 
   m_wishesBox->setLine(wishesLine(m_wishes));

@@ -125,8 +125,7 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
   m_hintTimer->start(at.hintPeriodMs);
   const RecommendationList list = threeQuadrantList(code);
   for (std::size_t i = 0; i < list.size() && i < m_cells.size(); ++i)
-    if (list[i])
-      m_cells[i]->setEntry(*list[i]);
+    if (list[i]) m_cells[i]->setEntry(*list[i]);
   m_wishes->setLine(wishesLine(wishes));
 }
 

@@ -27,8 +27,7 @@ TEST(NumberText, IsThePlainDecimalDigits) {
     int value;
     std::string_view text;
   };
-  for (const Case c : {Case{0, "0"}, Case{7, "7"}, Case{10, "10"}, Case{30, "30"}, Case{41, "41"},
-                       Case{50, "50"}}) {
+  for (const Case c : {Case{0, "0"}, Case{7, "7"}, Case{10, "10"}, Case{30, "30"}, Case{41, "41"}, Case{50, "50"}}) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(numberText(c.value), c.text);
     EXPECT_EQ(textNumber(numberText(c.value)), c.value);
@@ -40,9 +39,8 @@ TEST(TextNumber, ReadsTheLeadingDigits) {
     std::string_view text;
     int value;
   };
-  for (const Case c : {Case{"", 0}, Case{"0", 0}, Case{"7", 7}, Case{"41", 41}, Case{"007", 7},
-                       Case{"30abc", 30}, Case{"12 5", 12}, Case{"3.9", 3}, Case{"abc", 0},
-                       Case{" 5", 0}, Case{"-3", 0}, Case{"+3", 0},
+  for (const Case c : {Case{"", 0}, Case{"0", 0}, Case{"7", 7}, Case{"41", 41}, Case{"007", 7}, Case{"30abc", 30},
+                       Case{"12 5", 12}, Case{"3.9", 3}, Case{"abc", 0}, Case{" 5", 0}, Case{"-3", 0}, Case{"+3", 0},
                        Case{"99999999999999999999", INT_MAX}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(textNumber(c.text), c.value);
@@ -72,16 +70,15 @@ TEST_P(TopCodeOf, NamesEveryQuadrantThatReachesTheHighestTotal) {
   EXPECT_EQ(top.code, c.code);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Totals, TopCodeOf,
-    ::testing::Values(CodeCase{{12, 20, 9, 20}, 20, "BD"}, CodeCase{{30, 30, 30, 2}, 30, "ABC"},
-                      CodeCase{{5, 5, 5, 5}, 5, "ABCD"}, CodeCase{{0, 0, 0, 0}, 0, "ABCD"},
-                      CodeCase{{41, 1, 1, 1}, 41, "A"}, CodeCase{{1, 41, 1, 1}, 41, "B"},
-                      CodeCase{{1, 1, 41, 1}, 41, "C"}, CodeCase{{1, 1, 1, 41}, 41, "D"},
-                      // A later, larger total drops the letters gathered before it.
-                      CodeCase{{7, 7, 8, 0}, 8, "C"}, CodeCase{{50, 49, 50, 0}, 50, "AC"},
-                      // A zero total is in the code only when all four are zero.
-                      CodeCase{{0, 0, 0, 1}, 1, "D"}, CodeCase{{0, 3, 0, 3}, 3, "BD"}));
+INSTANTIATE_TEST_SUITE_P(Totals, TopCodeOf,
+                         ::testing::Values(CodeCase{{12, 20, 9, 20}, 20, "BD"}, CodeCase{{30, 30, 30, 2}, 30, "ABC"},
+                                           CodeCase{{5, 5, 5, 5}, 5, "ABCD"}, CodeCase{{0, 0, 0, 0}, 0, "ABCD"},
+                                           CodeCase{{41, 1, 1, 1}, 41, "A"}, CodeCase{{1, 41, 1, 1}, 41, "B"},
+                                           CodeCase{{1, 1, 41, 1}, 41, "C"}, CodeCase{{1, 1, 1, 41}, 41, "D"},
+                                           // A later, larger total drops the letters gathered before it.
+                                           CodeCase{{7, 7, 8, 0}, 8, "C"}, CodeCase{{50, 49, 50, 0}, 50, "AC"},
+                                           // A zero total is in the code only when all four are zero.
+                                           CodeCase{{0, 0, 0, 1}, 1, "D"}, CodeCase{{0, 3, 0, 3}, 3, "BD"}));
 
 // ---------------------------------------------------------------------------
 // The record and its snapshot
@@ -143,9 +140,9 @@ TEST(SummarySnapshot, FourEqualTotalsGiveABCD) {
 class SummaryOfARun : public ::testing::Test {
 protected:
   void SetUp() override {
-    rateAll(test(Q::A), One);                                           // 10
-    rateAll(test(Q::B), Three);                                         // 30
-    rateAll(test(Q::C), Zero);                                          // 0
+    rateAll(test(Q::A), One); // 10
+    rateAll(test(Q::B), Three); // 30
+    rateAll(test(Q::C), Zero); // 0
     rate(test(Q::D), {Three, Three, Three, Zero, Zero, Zero, Zero, Zero, Zero, Zero}); // 9
     pick(record.subjects, Q::A, 4);
     pick(record.subjects, Q::B, 3);

@@ -27,9 +27,8 @@ namespace {
 
 /// Characters as the student sees them: UTF-8 code points, not bytes.
 std::size_t codePoints(std::string_view text) {
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::size_t leadingBlanks(std::string_view text) {
@@ -53,19 +52,19 @@ std::size_t countOf(std::string_view text, char c) {
   return static_cast<std::size_t>(std::count(text.begin(), text.end(), c));
 }
 
-bool isEntry(const ListPosition& position) { return position.has_value() && *position != kFiller; }
+bool isEntry(const ListPosition &position) { return position.has_value() && *position != kFiller; }
 
 // ---------------------------------------------------------------------------
 // Lists of one- and two-letter codes
 
 struct ShortListShape {
-  const char* code;
-  const RecommendationList* list;
-  std::size_t size;    // positions 0 .. size - 1
+  const char *code;
+  const RecommendationList *list;
+  std::size_t size; // positions 0 .. size - 1
   std::size_t entries; // the rest, up to the last position, is filler
 };
 
-void PrintTo(const ShortListShape& shape, std::ostream* os) { *os << shape.code; }
+void PrintTo(const ShortListShape &shape, std::ostream *os) { *os << shape.code; }
 
 const ShortListShape kShortListShapes[] = {
     {"A", &kListA, 25, 25},   {"B", &kListB, 27, 27},   {"C", &kListC, 26, 20},
@@ -76,7 +75,7 @@ const ShortListShape kShortListShapes[] = {
 class ShortListTest : public ::testing::TestWithParam<ShortListShape> {};
 
 TEST_P(ShortListTest, EntriesComeFirstThenTheFillerToTheLastPosition) {
-  const auto& shape = GetParam();
+  const auto &shape = GetParam();
   const RecommendationList list = *shape.list;
   ASSERT_EQ(list.size(), shape.size);
   for (std::size_t i = 0; i < list.size(); ++i) {
@@ -92,17 +91,17 @@ TEST_P(ShortListTest, EntriesComeFirstThenTheFillerToTheLastPosition) {
 
 TEST_P(ShortListTest, HoldsNoEntryTwice) {
   std::set<std::string_view> seen;
-  for (const auto& position : *GetParam().list)
+  for (const auto &position : *GetParam().list)
     if (isEntry(position)) {
       EXPECT_TRUE(seen.insert(*position).second) << "repeated:" << *position;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ShortListTest, ::testing::ValuesIn(kShortListShapes),
-                         [](const auto& testCase) { return std::string(testCase.param.code); });
+                         [](const auto &testCase) { return std::string(testCase.param.code); });
 
 TEST(ShortLists, OnlyListABCell15HasARunOfBlanksBetweenWords) {
-  for (const auto& shape : kShortListShapes) {
+  for (const auto &shape : kShortListShapes) {
     const RecommendationList list = *shape.list;
     for (std::size_t i = 0; i < shape.entries; ++i) {
       const bool expected = std::string_view(shape.code) == "AB" && i == 15;
@@ -119,12 +118,12 @@ TEST(ShortLists, OnlyListABCell15HasARunOfBlanksBetweenWords) {
 // Lists of three-letter codes
 
 struct WideListShape {
-  const char* code;
-  const RecommendationList* list;
+  const char *code;
+  const RecommendationList *list;
   std::vector<std::size_t> unwritten; // positions without an entry
 };
 
-void PrintTo(const WideListShape& shape, std::ostream* os) { *os << shape.code; }
+void PrintTo(const WideListShape &shape, std::ostream *os) { *os << shape.code; }
 
 const std::vector<WideListShape> kWideListShapes{
     {"ABC", &kListABC, {}},
@@ -136,12 +135,11 @@ const std::vector<WideListShape> kWideListShapes{
 class WideListTest : public ::testing::TestWithParam<WideListShape> {};
 
 TEST_P(WideListTest, LeavesExactlyItsUnwrittenCellsEmpty) {
-  const auto& shape = GetParam();
+  const auto &shape = GetParam();
   const RecommendationList list = *shape.list;
   ASSERT_EQ(list.size(), 72u);
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const bool unwritten =
-        std::find(shape.unwritten.begin(), shape.unwritten.end(), i) != shape.unwritten.end();
+    const bool unwritten = std::find(shape.unwritten.begin(), shape.unwritten.end(), i) != shape.unwritten.end();
     EXPECT_EQ(!list[i].has_value(), unwritten) << "position " << i;
     if (list[i]) {
       EXPECT_NE(*list[i], kFiller) << "these lists hold no filler; position " << i;
@@ -158,7 +156,7 @@ TEST_P(WideListTest, NoEntryHoldsADoubledBlank) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, WideListTest, ::testing::ValuesIn(kWideListShapes),
-                         [](const auto& testCase) { return std::string(testCase.param.code); });
+                         [](const auto &testCase) { return std::string(testCase.param.code); });
 
 using Positions = std::vector<ListPosition>;
 
@@ -169,17 +167,15 @@ Positions entriesOf(RecommendationList list) {
 }
 
 /// Entries first .. last - 1 of a one-letter list (counted from 0).
-Positions slice(const Positions& from, std::size_t first, std::size_t last) {
-  return Positions(from.begin() + static_cast<std::ptrdiff_t>(first),
-                   from.begin() + static_cast<std::ptrdiff_t>(last));
+Positions slice(const Positions &from, std::size_t first, std::size_t last) {
+  return Positions(from.begin() + static_cast<std::ptrdiff_t>(first), from.begin() + static_cast<std::ptrdiff_t>(last));
 }
 
 Positions unwritten(std::size_t count) { return Positions(count, std::nullopt); }
 
 Positions join(std::initializer_list<Positions> parts) {
   Positions out;
-  for (const auto& part : parts)
-    out.insert(out.end(), part.begin(), part.end());
+  for (const auto &part : parts) out.insert(out.end(), part.begin(), part.end());
   return out;
 }
 
@@ -187,26 +183,22 @@ Positions join(std::initializer_list<Positions> parts) {
 // the same order; building them here independently finds an entry typed differently or
 // shifted by one cell.
 TEST(WideLists, AreAssembledFromTheOneLetterLists) {
-  const Positions a = entriesOf(kListA), b = entriesOf(kListB), c = entriesOf(kListC),
-                  d = entriesOf(kListD);
+  const Positions a = entriesOf(kListA), b = entriesOf(kListB), c = entriesOf(kListC), d = entriesOf(kListD);
   ASSERT_EQ(d.size(), 18u);
   const std::map<std::string, std::pair<RecommendationList, Positions>> cases{
       {"ABC", {kListABC, join({a, b, c})}},
       {"ABD", {kListABD, join({a, b, d, unwritten(2)})}},
-      {"ACD",
-       {kListACD,
-        join({a, slice(d, 0, 15), unwritten(1), slice(d, 15, 18), unwritten(8), d, unwritten(2)})}},
+      {"ACD", {kListACD, join({a, slice(d, 0, 15), unwritten(1), slice(d, 15, 18), unwritten(8), d, unwritten(2)})}},
       // List B takes cells 25 and 26, so the first two entries of D move to 44 and 45.
       {"BCD",
-       {kListBCD, join({b, slice(d, 2, 15), unwritten(1), slice(d, 15, 18), slice(d, 0, 2),
-                        unwritten(6), d, unwritten(2)})}},
+       {kListBCD,
+        join({b, slice(d, 2, 15), unwritten(1), slice(d, 15, 18), slice(d, 0, 2), unwritten(6), d, unwritten(2)})}},
   };
-  for (const auto& [code, listAndExpected] : cases) {
-    const auto& [list, expected] = listAndExpected;
+  for (const auto &[code, listAndExpected] : cases) {
+    const auto &[list, expected] = listAndExpected;
     ASSERT_EQ(expected.size(), 72u) << code;
     ASSERT_EQ(list.size(), expected.size()) << code;
-    for (std::size_t i = 0; i < expected.size(); ++i)
-      EXPECT_EQ(list[i], expected[i]) << code << " position " << i;
+    for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list[i], expected[i]) << code << " position " << i;
   }
 }
 
@@ -214,23 +206,21 @@ TEST(WideLists, AreAssembledFromTheOneLetterLists) {
 // Entries of every list
 
 struct NamedList {
-  const char* code;
-  const RecommendationList* list;
+  const char *code;
+  const RecommendationList *list;
 };
 
 const NamedList kAllLists[] = {
-    {"A", &kListA},   {"B", &kListB},   {"C", &kListC},     {"D", &kListD},
-    {"AB", &kListAB}, {"AD", &kListAD}, {"BC", &kListBC},   {"BD", &kListBD},
-    {"CD", &kListCD}, {"ABC", &kListABC}, {"ABD", &kListABD}, {"ACD", &kListACD},
-    {"BCD", &kListBCD},
+    {"A", &kListA},     {"B", &kListB},     {"C", &kListC},     {"D", &kListD},   {"AB", &kListAB},
+    {"AD", &kListAD},   {"BC", &kListBC},   {"BD", &kListBD},   {"CD", &kListCD}, {"ABC", &kListABC},
+    {"ABD", &kListABD}, {"ACD", &kListACD}, {"BCD", &kListBCD},
 };
 
 TEST(RecommendationEntries, OpenAndCloseWithExactlyOneBlank) {
-  for (const auto& [code, list] : kAllLists) {
+  for (const auto &[code, list] : kAllLists) {
     for (std::size_t i = 0; i < list->size(); ++i) {
-      const ListPosition& position = (*list)[i];
-      if (!isEntry(position))
-        continue;
+      const ListPosition &position = (*list)[i];
+      if (!isEntry(position)) continue;
       SCOPED_TRACE(std::string("list ") + code + " position " + std::to_string(i));
       EXPECT_EQ(leadingBlanks(*position), 1u);
       EXPECT_EQ(trailingBlanks(*position), 1u);
@@ -256,34 +246,34 @@ TEST(RecommendationEntries, KeepTheFormsTheyAreShownIn) {
 }
 
 struct Cell {
-  const char* code;
-  const RecommendationList* list;
+  const char *code;
+  const RecommendationList *list;
   std::size_t index;
 };
 
-std::string_view entryAt(const Cell& cell) { return *(*cell.list)[cell.index]; }
+std::string_view entryAt(const Cell &cell) { return *(*cell.list)[cell.index]; }
 
 TEST(RecommendationEntries, NearTwinsStayDistinct) {
   // Each pair differs by a blank, a hamza, a letter or an article and must not be "tidied".
   const std::pair<Cell, Cell> twins[] = {
-      {{"A", &kListA, 12}, {"B", &kListB, 18}},   // وعلوم / وعلم
-      {{"A", &kListA, 12}, {"BD", &kListBD, 1}},  // وعلوم / و علوم
-      {{"D", &kListD, 7}, {"B", &kListB, 20}},    // آثار / أثار
-      {{"B", &kListB, 26}, {"BD", &kListBD, 3}},  // وخياطة / و خياطة
-      {{"B", &kListB, 4}, {"CD", &kListCD, 4}},   // إدارة عامة / إدارةعامة
-      {{"C", &kListC, 15}, {"BC", &kListBC, 5}},  // السكرتاية / سكرتارية
-      {{"A", &kListA, 13}, {"D", &kListD, 12}},   // التخطيط العمراني / تخطيط عمراني
-      {{"A", &kListA, 22}, {"D", &kListD, 6}},    // تقنية الكترونية / التقنية الإلكترونية
-      {{"C", &kListC, 6}, {"D", &kListD, 4}},     // التسويق / قسم التسويق
+      {{"A", &kListA, 12}, {"B", &kListB, 18}}, // وعلوم / وعلم
+      {{"A", &kListA, 12}, {"BD", &kListBD, 1}}, // وعلوم / و علوم
+      {{"D", &kListD, 7}, {"B", &kListB, 20}}, // آثار / أثار
+      {{"B", &kListB, 26}, {"BD", &kListBD, 3}}, // وخياطة / و خياطة
+      {{"B", &kListB, 4}, {"CD", &kListCD, 4}}, // إدارة عامة / إدارةعامة
+      {{"C", &kListC, 15}, {"BC", &kListBC, 5}}, // السكرتاية / سكرتارية
+      {{"A", &kListA, 13}, {"D", &kListD, 12}}, // التخطيط العمراني / تخطيط عمراني
+      {{"A", &kListA, 22}, {"D", &kListD, 6}}, // تقنية الكترونية / التقنية الإلكترونية
+      {{"C", &kListC, 6}, {"D", &kListD, 4}}, // التسويق / قسم التسويق
   };
-  for (const auto& [first, second] : twins)
+  for (const auto &[first, second] : twins)
     EXPECT_NE(entryAt(first), entryAt(second))
         << first.code << "[" << first.index << "] vs " << second.code << "[" << second.index << "]";
 
   // The same entry in several lists is one and the same text.
   const Cell businessAdministration[] = {
       {"A", &kListA, 4}, {"D", &kListD, 14}, {"AB", &kListAB, 14}, {"CD", &kListCD, 5}};
-  for (const auto& cell : businessAdministration)
+  for (const auto &cell : businessAdministration)
     EXPECT_EQ(entryAt(cell), " إدارة أعمال ") << cell.code << "[" << cell.index << "]";
 }
 
@@ -292,18 +282,19 @@ TEST(RecommendationEntries, NearTwinsStayDistinct) {
 
 TEST(Catalogues, GroupSizes) {
   const struct {
-    const char* sheet;
-    const SheetCatalogue* catalogue;
+    const char *sheet;
+    const SheetCatalogue *catalogue;
     std::array<std::size_t, 4> sizes;
     std::size_t total;
   } cases[] = {
       {"subjects", &kSubjectCatalogue, {12, 13, 9, 12}, 46},
       {"jobs", &kJobCatalogue, {14, 15, 12, 13}, 54},
   };
-  for (const auto& [sheet, catalogue, sizes, total] : cases) {
+  for (const auto &[sheet, catalogue, sizes, total] : cases) {
     std::size_t sum = 0;
     for (std::size_t g = 0; g < 4; ++g) {
-      EXPECT_EQ(catalogue->groups[g].size(), sizes[g]) << sheet << " group " << "ABCD"[g];
+      EXPECT_EQ(catalogue->groups[g].size(), sizes[g]) << sheet << " group "
+                                                       << "ABCD"[g];
       sum += catalogue->groups[g].size();
     }
     EXPECT_EQ(sum, total) << sheet;
@@ -312,7 +303,7 @@ TEST(Catalogues, GroupSizes) {
 }
 
 TEST(Catalogues, OnlyRhetoricKeepsATrailingBlank) {
-  for (const auto* catalogue : {&kSubjectCatalogue, &kJobCatalogue}) {
+  for (const auto *catalogue : {&kSubjectCatalogue, &kJobCatalogue}) {
     for (std::size_t g = 0; g < 4; ++g) {
       for (std::size_t i = 0; i < catalogue->groups[g].size(); ++i) {
         const std::string_view caption = catalogue->groups[g][i];
@@ -329,12 +320,11 @@ TEST(Catalogues, OnlyRhetoricKeepsATrailingBlank) {
 }
 
 TEST(Catalogues, CaptionsAreUniqueExceptTheTwoPlanners) {
-  for (const auto* catalogue : {&kSubjectCatalogue, &kJobCatalogue}) {
+  for (const auto *catalogue : {&kSubjectCatalogue, &kJobCatalogue}) {
     std::map<std::string_view, int> seen;
-    for (const auto& group : catalogue->groups)
-      for (const auto caption : group)
-        ++seen[caption];
-    for (const auto& [caption, count] : seen) {
+    for (const auto &group : catalogue->groups)
+      for (const auto caption : group) ++seen[caption];
+    for (const auto &[caption, count] : seen) {
       const bool planner = catalogue == &kJobCatalogue && caption == "مخطط";
       EXPECT_EQ(count, planner ? 2 : 1) << caption;
     }
@@ -349,10 +339,10 @@ TEST(Catalogues, CaptionsAreUniqueExceptTheTwoPlanners) {
 struct StatementBlanks {
   char letter;
   std::array<std::size_t, 10> trailing; // blanks at the end of rows 1 .. 10
-  std::set<std::size_t> doubledRows;    // rows with two blanks between two words
+  std::set<std::size_t> doubledRows; // rows with two blanks between two words
 };
 
-void PrintTo(const StatementBlanks& blanks, std::ostream* os) { *os << blanks.letter; }
+void PrintTo(const StatementBlanks &blanks, std::ostream *os) { *os << blanks.letter; }
 
 const std::vector<StatementBlanks> kStatementBlanks{
     {'A', {0, 0, 1, 0, 0, 0, 1, 0, 0, 0}, {7}},
@@ -364,9 +354,9 @@ const std::vector<StatementBlanks> kStatementBlanks{
 class StatementTestTextTest : public ::testing::TestWithParam<StatementBlanks> {};
 
 TEST_P(StatementTestTextTest, StatementsKeepTheirBlanks) {
-  const auto& blanks = GetParam();
+  const auto &blanks = GetParam();
   const auto index = static_cast<std::size_t>(blanks.letter - 'A');
-  const StatementTestText& test = kStatementTests[index];
+  const StatementTestText &test = kStatementTests[index];
   EXPECT_EQ(test.letter, blanks.letter);
   EXPECT_EQ(test.title, std::string("اختبار ") + blanks.letter);
   for (std::size_t row = 1; row <= 10; ++row) {
@@ -379,13 +369,12 @@ TEST_P(StatementTestTextTest, StatementsKeepTheirBlanks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tests, StatementTestTextTest, ::testing::ValuesIn(kStatementBlanks),
-                         [](const auto& testCase) { return std::string(1, testCase.param.letter); });
+                         [](const auto &testCase) { return std::string(1, testCase.param.letter); });
 
 TEST(StatementTests, NoStatementIsRepeated) {
   std::set<std::string_view> seen;
-  for (const auto& test : kStatementTests)
-    for (const auto statement : test.statements)
-      EXPECT_TRUE(seen.insert(statement).second) << statement;
+  for (const auto &test : kStatementTests)
+    for (const auto statement : test.statements) EXPECT_TRUE(seen.insert(statement).second) << statement;
 }
 
 TEST(Legend, EachLineHasTwoBlanksOnEachSideOfItsDigit) {
@@ -416,18 +405,16 @@ struct BlankRule {
   bool innerDoubled;
 };
 
-void PrintTo(const BlankRule& rule, std::ostream* os) { *os << rule.name; }
+void PrintTo(const BlankRule &rule, std::ostream *os) { *os << rule.name; }
 
 // Most captions are plain; the few with deliberate blanks are listed with them.
 std::vector<BlankRule> screenTextRules() {
   std::vector<BlankRule> rules{
-      {"kRefusalTitle", kRefusalTitle, 0, 1, false},
-      {"kDeleteWishQuestion", kDeleteWishQuestion, 0, 1, false},
-      {"kWishesCaption", kWishesCaption, 0, 1, true},
-      {"kSheetPreviousButton", kSheetPreviousButton, 1, 0, false},
+      {"kRefusalTitle", kRefusalTitle, 0, 1, false},      {"kDeleteWishQuestion", kDeleteWishQuestion, 0, 1, false},
+      {"kWishesCaption", kWishesCaption, 0, 1, true},     {"kSheetPreviousButton", kSheetPreviousButton, 1, 0, false},
       {"kInstructionsBox", kInstructionsBox, 1, 0, true},
   };
-  const std::pair<const char*, std::string_view> plain[] = {
+  const std::pair<const char *, std::string_view> plain[] = {
       {"kProgramTitle", kProgramTitle},
       {"kGoBackQuestion", kGoBackQuestion},
       {"kIncompleteMessage", kIncompleteMessage},
@@ -462,15 +449,14 @@ std::vector<BlankRule> screenTextRules() {
       {"kSubjectCatalogue.heading", kSubjectCatalogue.heading},
       {"kJobCatalogue.heading", kJobCatalogue.heading},
   };
-  for (const auto& [name, text] : plain)
-    rules.push_back({name, text, 0, 0, false});
-  const std::pair<const char*, std::span<const std::string_view>> plainArrays[] = {
+  for (const auto &[name, text] : plain) rules.push_back({name, text, 0, 0, false});
+  const std::pair<const char *, std::span<const std::string_view>> plainArrays[] = {
       {"kWishesHeadings", kWishesHeadings},
       {"kSummaryTestNames", kSummaryTestNames},
       {"kQuestions", kQuestions},
       {"kLetterheadLines", kLetterheadLines},
   };
-  for (const auto& [name, texts] : plainArrays)
+  for (const auto &[name, texts] : plainArrays)
     for (std::size_t i = 0; i < texts.size(); ++i)
       rules.push_back({std::string(name) + "_" + std::to_string(i), texts[i], 0, 0, false});
   return rules;
@@ -479,29 +465,26 @@ std::vector<BlankRule> screenTextRules() {
 class ScreenTextBlanksTest : public ::testing::TestWithParam<BlankRule> {};
 
 TEST_P(ScreenTextBlanksTest, KeepsExactlyItsBlanks) {
-  const auto& rule = GetParam();
+  const auto &rule = GetParam();
   EXPECT_FALSE(rule.text.empty());
   EXPECT_EQ(leadingBlanks(rule.text), rule.leading) << rule.text;
   EXPECT_EQ(trailingBlanks(rule.text), rule.trailing) << rule.text;
   EXPECT_EQ(hasInnerDoubledBlank(rule.text), rule.innerDoubled) << rule.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ScreenTextBlanksTest, ::testing::ValuesIn(screenTextRules()),
-                         [](const auto& testCase) {
-                           std::string name = testCase.param.name;
-                           std::replace_if(
-                               name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Texts, ScreenTextBlanksTest, ::testing::ValuesIn(screenTextRules()), [](const auto &testCase) {
+  std::string name = testCase.param.name;
+  std::replace_if(
+      name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return name;
+});
 
 TEST(ScreenTexts, TheTwoTitlesDifferByOneTrailingBlank) {
   EXPECT_EQ(kProgramTitle, "Zelmora");
   EXPECT_EQ(kRefusalTitle, std::string(kProgramTitle) + " ");
 }
 
-TEST(ScreenTexts, WishesCaptionHasTwoBlanksBetweenItsWords) {
-  EXPECT_EQ(kWishesCaption, "رغباتك  هي ");
-}
+TEST(ScreenTexts, WishesCaptionHasTwoBlanksBetweenItsWords) { EXPECT_EQ(kWishesCaption, "رغباتك  هي "); }
 
 TEST(ScreenTexts, FarewellHas29BlanksBetweenItsPhrases) {
   EXPECT_EQ(codePoints(kFarewellText), 82u);

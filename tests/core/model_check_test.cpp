@@ -123,10 +123,10 @@ struct RefTest {
 };
 
 struct RefSheet {
-  std::array<std::vector<char>, 4> items;   // 1 = on
-  std::array<int, 4> on{};                  // items on per group, kept as items switch
+  std::array<std::vector<char>, 4> items; // 1 = on
+  std::array<int, 4> on{}; // items on per group, kept as items switch
   std::array<std::optional<int>, 4> counts; // empty until the group is first recounted
-  std::optional<int> total;                 // empty until any group is first recounted
+  std::optional<int> total; // empty until any group is first recounted
 
   explicit RefSheet(const std::array<int, 4> &sizes) {
     for (std::size_t g = 0; g < 4; ++g) items[g].assign(static_cast<std::size_t>(sizes[g]), 0);
@@ -228,7 +228,16 @@ RefRoute expectedRoute(std::string_view code) {
 // shrinking: a pick flips whatever state the item has, a removal position is taken modulo the
 // wishes there are (and skipped when there are none), a result press waits for the summary.
 
-enum class OpKind : std::uint8_t { ClickBox, Pick, CheckComplete, CanProceed, AppendWish, RemoveWish, Snapshot, Result };
+enum class OpKind : std::uint8_t {
+  ClickBox,
+  Pick,
+  CheckComplete,
+  CanProceed,
+  AppendWish,
+  RemoveWish,
+  Snapshot,
+  Result
+};
 
 struct Op {
   OpKind kind = OpKind::ClickBox;
@@ -341,8 +350,8 @@ private:
       m_recounted[static_cast<std::size_t>(op.a)][static_cast<std::size_t>(op.b)] = true;
       if (m_trace)
         say() << kSheetName[static_cast<std::size_t>(op.a)] << ": switch " << letter(op.b) << '[' << op.c << "] "
-              << (on ? "on" : "off") << ", toggleItem -> "
-              << (got == ToggleResult::Accepted ? "Accepted" : "Refused") << "; " << counters(sheet);
+              << (on ? "on" : "off") << ", toggleItem -> " << (got == ToggleResult::Accepted ? "Accepted" : "Refused")
+              << "; " << counters(sheet);
       if ((got == ToggleResult::Accepted) != accepted)
         fail(std::string("toggleItem answered ") + (accepted ? "Refused" : "Accepted") + ", the rule says " +
              (accepted ? "Accepted" : "Refused"));
@@ -363,7 +372,8 @@ private:
     case OpKind::CanProceed: {
       const bool got = canProceed(op.a == 0 ? m_record.subjects : m_record.jobs);
       const bool want = m_model.sheets[static_cast<std::size_t>(op.a)].onAll() == kLimit;
-      if (m_trace) say() << "canProceed(" << kSheetName[static_cast<std::size_t>(op.a)] << ") -> " << (got ? "true" : "false");
+      if (m_trace)
+        say() << "canProceed(" << kSheetName[static_cast<std::size_t>(op.a)] << ") -> " << (got ? "true" : "false");
       if (got != want) fail(std::string("canProceed answered ") + (got ? "true" : "false"));
       if (m_coverage && want) ++m_coverage->sheetsAtTen;
       break;
@@ -399,7 +409,8 @@ private:
       if (m_trace)
         say() << "takeSummarySnapshot" << (first ? "" : " again") << " -> code \"" << got.code << "\", totals "
               << got.totals[0] << '/' << got.totals[1] << '/' << got.totals[2] << '/' << got.totals[3];
-      if (!m_record.snapshot || &got != &*m_record.snapshot) fail("takeSummarySnapshot did not return the record's snapshot");
+      if (!m_record.snapshot || &got != &*m_record.snapshot)
+        fail("takeSummarySnapshot did not return the record's snapshot");
       break;
     }
     case OpKind::Result: {
@@ -414,7 +425,8 @@ private:
       std::string wantLine;
       for (const auto &w : m_model.wishes) wantLine += " - " + w;
       if (m_trace) say() << "result for \"" << code << "\" with " << m_record.wishes.size() << " wishes";
-      if (route.kind != want.kind) fail("routeForCode(\"" + code + "\") gave the wrong kind of route");
+      if (route.kind != want.kind)
+        fail("routeForCode(\"" + code + "\") gave the wrong kind of route");
       else if (want.list && (route.list.data() != want.list->data() || route.list.size() != want.list->size()))
         fail("routeForCode(\"" + code + "\") gave the wrong list");
       else if (want.kind == ResultRoute::Kind::OpenScreen && route.screen != want.screen)
@@ -439,10 +451,12 @@ private:
     if (m_failure) return;
     if (m_record.wishes != m_model.wishes) {
       std::ostringstream why;
-      why << "wishes differ: the record holds " << m_record.wishes.size() << ", the reference " << m_model.wishes.size();
+      why << "wishes differ: the record holds " << m_record.wishes.size() << ", the reference "
+          << m_model.wishes.size();
       for (std::size_t i = 0; i < std::min(m_record.wishes.size(), m_model.wishes.size()); ++i)
         if (m_record.wishes[i] != m_model.wishes[i]) {
-          why << "; first difference at " << i << ": " << shown(m_record.wishes[i]) << " vs " << shown(m_model.wishes[i]);
+          why << "; first difference at " << i << ": " << shown(m_record.wishes[i]) << " vs "
+              << shown(m_model.wishes[i]);
           break;
         }
       return fail(why.str());
@@ -455,7 +469,8 @@ private:
     const RefTest &ref = m_model.tests[static_cast<std::size_t>(t)];
     const auto name = [t] { return std::string("test ") + letter(t); };
     const auto row = [&](int r) { return name() + " row " + digits(r + 1); };
-    if (test.total() != ref.total()) return fail(name() + " total " + digits(test.total()) + ", expected " + digits(ref.total()));
+    if (test.total() != ref.total())
+      return fail(name() + " total " + digits(test.total()) + ", expected " + digits(ref.total()));
     if (statementTotal(test) != test.total()) return fail(name() + ": statementTotal differs from total()");
     if (firstTestScore(m_record, kQuadrants[static_cast<std::size_t>(t)]) != ref.total())
       return fail(name() + ": firstTestScore differs from its total");
@@ -503,7 +518,8 @@ private:
                     (count.empty() ? "empty after its group was recounted"
                                    : "\"" + count + "\" although its group was never recounted"));
       if (!shows(count, ref.counts[gi]))
-        return fail(name() + " counter " + letter(g) + " shows \"" + count + "\", expected \"" + digitsOr(ref.counts[gi]) + "\"");
+        return fail(name() + " counter " + letter(g) + " shows \"" + count + "\", expected \"" +
+                    digitsOr(ref.counts[gi]) + "\"");
     }
     const std::string &total = sheet.totalText();
     if (!shows(total, ref.total))
@@ -518,9 +534,11 @@ private:
       if (itemsOf != kAllGroups && itemsOf != g) continue;
       const auto q = kQuadrants[static_cast<std::size_t>(g)];
       const auto gi = static_cast<std::size_t>(g);
-      if (sheet.groupScore(q) != ref.counts[gi]) return fail(name() + " groupScore of " + letter(g) + " disagrees with its counter");
+      if (sheet.groupScore(q) != ref.counts[gi])
+        return fail(name() + " groupScore of " + letter(g) + " disagrees with its counter");
       const auto score = s == 0 ? secondTestScore(m_record, q) : thirdTestScore(m_record, q);
-      if (score != ref.counts[gi]) return fail(name() + ": the record's score of " + letter(g) + " disagrees with its counter");
+      if (score != ref.counts[gi])
+        return fail(name() + ": the record's score of " + letter(g) + " disagrees with its counter");
       const int size = sheet.groupSize(q);
       if (size != kGroupSizes[static_cast<std::size_t>(s)][gi])
         return fail(name() + " group " + letter(g) + " has " + digits(size) + " items");
@@ -540,12 +558,14 @@ private:
 
   void compareSummary() {
     if (m_record.snapshot.has_value() != m_model.summary.has_value())
-      return fail(m_record.snapshot ? "a snapshot exists before it was taken" : "the snapshot is missing after it was taken");
+      return fail(m_record.snapshot ? "a snapshot exists before it was taken"
+                                    : "the snapshot is missing after it was taken");
     if (!m_record.snapshot) return;
     const SummarySnapshot &got = *m_record.snapshot;
     const RefSummary &want = *m_model.summary;
     const auto when = [this] {
-      return m_step == m_summaryStep ? std::string("as taken") : "since step " + digits(static_cast<int>(m_summaryStep) + 1);
+      return m_step == m_summaryStep ? std::string("as taken")
+                                     : "since step " + digits(static_cast<int>(m_summaryStep) + 1);
     };
     for (std::size_t q = 0; q < 4; ++q) {
       for (std::size_t k = 0; k < 3; ++k)
@@ -567,8 +587,8 @@ private:
   std::ostringstream m_discard;
   AssessmentRecord m_record;
   RefModel m_model;
-  std::array<std::array<bool, 4>, 2> m_recounted{};   // a pick reached the group at least once
-  std::array<std::array<bool, kRows>, 4> m_marks{};   // the marks the record showed last step
+  std::array<std::array<bool, 4>, 2> m_recounted{}; // a pick reached the group at least once
+  std::array<std::array<bool, kRows>, 4> m_marks{}; // the marks the record showed last step
   std::size_t m_step = 0;
   std::size_t m_summaryStep = 0;
   std::optional<Failure> m_failure;
@@ -581,12 +601,27 @@ private:
 
 std::string randomWish(Dice &dice, const std::vector<std::string> &earlier) {
   static const std::array<std::string, 16> pieces{
-      " ",         "طبيب",       "مهندس برمجيات", "معلّم", "مُحاسِب", "\xE2\x80\x8F", "\xE2\x80\x8E", "pilot",
-      "Doctor ",   "🚀",          "\t",            "٣",     "ـ",       "-",            std::string("a\0b", 3), "وظيفة",
+      " ",
+      "طبيب",
+      "مهندس برمجيات",
+      "معلّم",
+      "مُحاسِب",
+      "\xE2\x80\x8F",
+      "\xE2\x80\x8E",
+      "pilot",
+      "Doctor ",
+      "🚀",
+      "\t",
+      "٣",
+      "ـ",
+      "-",
+      std::string("a\0b", 3),
+      "وظيفة",
   };
   const int kind = dice.below(100);
   if (kind < 8) return {};
-  if (kind < 16 && !earlier.empty()) return earlier[static_cast<std::size_t>(dice.below(static_cast<int>(earlier.size())))];
+  if (kind < 16 && !earlier.empty())
+    return earlier[static_cast<std::size_t>(dice.below(static_cast<int>(earlier.size())))];
   const int count = kind < 19 ? 300 + dice.below(700) : 1 + dice.below(6);
   std::string text;
   for (int i = 0; i < count; ++i) text += pieces[static_cast<std::size_t>(dice.below(static_cast<int>(pieces.size())))];
@@ -619,8 +654,9 @@ Sequence generate(std::uint64_t seed, int steps) {
       std::vector<int> open;
       for (int r = 0; r < kRows; ++r)
         if (test.rating[static_cast<std::size_t>(r)] < 0) open.push_back(r);
-      op.b = !open.empty() && dice.percent(fillOpenRows) ? open[static_cast<std::size_t>(dice.below(static_cast<int>(open.size())))]
-                                                         : dice.below(kRows);
+      op.b = !open.empty() && dice.percent(fillOpenRows)
+                 ? open[static_cast<std::size_t>(dice.below(static_cast<int>(open.size())))]
+                 : dice.below(kRows);
       op.c = dice.below(3);
       model.tests[static_cast<std::size_t>(op.a)].click(op.b, kBoxValue[static_cast<std::size_t>(op.c)]);
     } else if (roll < 76) {
@@ -658,7 +694,8 @@ Sequence generate(std::uint64_t seed, int steps) {
       op.kind = OpKind::RemoveWish;
       op.a = dice.below(1 << 20);
       if (!model.wishes.empty())
-        model.wishes.erase(model.wishes.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(op.a) % model.wishes.size()));
+        model.wishes.erase(model.wishes.begin() +
+                           static_cast<std::ptrdiff_t>(static_cast<std::size_t>(op.a) % model.wishes.size()));
     } else if (roll < 99) {
       op.kind = OpKind::Result;
     } else {
@@ -836,11 +873,10 @@ TEST_P(CoreModelCheckFinds, AMisreadRuleAndShrinksItToAFewClicks) {
   for (const Op &op : run.finding->shortest) EXPECT_EQ(op.kind, OpKind::Pick) << run.finding->report;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, CoreModelCheckFinds,
-    ::testing::Values(Misreading{Rule::RefuseOnFreshCount, 10, "TenthPickRefusedOnAFreshCount"},
-                      Misreading{Rule::RefuseWithoutRecount, 11, "RefusalLeavesTheCounterEmpty"}),
-    [](const auto &testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, CoreModelCheckFinds,
+                         ::testing::Values(Misreading{Rule::RefuseOnFreshCount, 10, "TenthPickRefusedOnAFreshCount"},
+                                           Misreading{Rule::RefuseWithoutRecount, 11, "RefusalLeavesTheCounterEmpty"}),
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace zelmora

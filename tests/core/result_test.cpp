@@ -73,15 +73,15 @@ TEST_P(RouteOf, LeadsWhereTheCodeSays) {
 }
 
 using S = ThreeQuadrantScreen;
-INSTANTIATE_TEST_SUITE_P(
-    EveryCode, RouteOf,
-    ::testing::Values(list("A", 25, 25, " هندسة معمارية "), list("B", 27, 27, " تفصيل وخياطة "),
-                      list("C", 26, 20, " مرشد طلابي "), list("D", 26, 18, " رائد نشاط "),
-                      list("AB", 26, 16, " لغة   أجنبية "), list("AD", 26, 14, " علوم سياسية "),
-                      list("BC", 26, 11, " تقنية إدارية "), list("BD", 26, 9, " هندسة كهربائية "),
-                      list("CD", 26, 9, " رائد نشاط (معلم) "), screen("ABC", S::Abc), screen("ABD", S::Abd),
-                      screen("ACD", S::Acd), screen("BCD", S::Bcd), none("AC"), none("ABCD")),
-    [](const auto &testCase) { return std::string(testCase.param.code); });
+INSTANTIATE_TEST_SUITE_P(EveryCode, RouteOf,
+                         ::testing::Values(list("A", 25, 25, " هندسة معمارية "), list("B", 27, 27, " تفصيل وخياطة "),
+                                           list("C", 26, 20, " مرشد طلابي "), list("D", 26, 18, " رائد نشاط "),
+                                           list("AB", 26, 16, " لغة   أجنبية "), list("AD", 26, 14, " علوم سياسية "),
+                                           list("BC", 26, 11, " تقنية إدارية "), list("BD", 26, 9, " هندسة كهربائية "),
+                                           list("CD", 26, 9, " رائد نشاط (معلم) "), screen("ABC", S::Abc),
+                                           screen("ABD", S::Abd), screen("ACD", S::Acd), screen("BCD", S::Bcd),
+                                           none("AC"), none("ABCD")),
+                         [](const auto &testCase) { return std::string(testCase.param.code); });
 
 TEST(RouteForCode, CoversEveryCodeARunCanReach) {
   // Every non-empty set of quadrants in A-B-C-D order: fifteen codes, thirteen routed.
@@ -136,12 +136,8 @@ TEST(WishesLine, PutsTheSeparatorBeforeEveryWishAsTyped) {
     std::string_view line;
   };
   const Case cases[] = {
-      {{}, ""},
-      {{"X"}, " - X"},
-      {{"X", "", "Y"}, " - X -  - Y"},
-      {{""}, " - "},
-      {{"X", "X"}, " - X - X"},
-      {{"  طبيب ", "مهندس"}, " -   طبيب  - مهندس"},
+      {{}, ""},      {{"X"}, " - X"},          {{"X", "", "Y"}, " - X -  - Y"},
+      {{""}, " - "}, {{"X", "X"}, " - X - X"}, {{"  طبيب ", "مهندس"}, " -   طبيب  - مهندس"},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.wishes));

@@ -65,18 +65,17 @@ TEST_P(RowClicks, EndsWithOneBoxAtMostAndTheTotalOfThatBox) {
 }
 
 using enum Rating;
-INSTANTIATE_TEST_SUITE_P(
-    StatementTest, RowClicks,
-    ::testing::Values(ClickCase{"TickZero", {Zero}, Zero, 0}, ClickCase{"TickOne", {One}, One, 1},
-                      ClickCase{"TickThree", {Three}, Three, 3},
-                      ClickCase{"OneThenThreeReplaces", {One, Three}, Three, 3},
-                      ClickCase{"ThreeThenZeroReplaces", {Three, Zero}, Zero, 0},
-                      ClickCase{"ZeroThenOneReplaces", {Zero, One}, One, 1},
-                      ClickCase{"ThreeTwiceWithdraws", {Three, Three}, std::nullopt, 0},
-                      ClickCase{"ZeroTwiceWithdraws", {Zero, Zero}, std::nullopt, 0},
-                      ClickCase{"WithdrawThenTickAgain", {One, One, Three}, Three, 3},
-                      ClickCase{"OneThreeOneEndsOnOne", {One, Three, One}, One, 1}),
-    [](const auto &testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(StatementTest, RowClicks,
+                         ::testing::Values(ClickCase{"TickZero", {Zero}, Zero, 0}, ClickCase{"TickOne", {One}, One, 1},
+                                           ClickCase{"TickThree", {Three}, Three, 3},
+                                           ClickCase{"OneThenThreeReplaces", {One, Three}, Three, 3},
+                                           ClickCase{"ThreeThenZeroReplaces", {Three, Zero}, Zero, 0},
+                                           ClickCase{"ZeroThenOneReplaces", {Zero, One}, One, 1},
+                                           ClickCase{"ThreeTwiceWithdraws", {Three, Three}, std::nullopt, 0},
+                                           ClickCase{"ZeroTwiceWithdraws", {Zero, Zero}, std::nullopt, 0},
+                                           ClickCase{"WithdrawThenTickAgain", {One, One, Three}, Three, 3},
+                                           ClickCase{"OneThreeOneEndsOnOne", {One, Three, One}, One, 1}),
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(StatementTotal, WithdrawingAThreeLowersTheTotalByThree) {
   StatementTest test(Quadrant::B);

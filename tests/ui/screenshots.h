@@ -42,11 +42,11 @@ bool addScene(const char *name, Scene scene);
 #define ZELMORA_SCENE_CAT2(a, b) a##b
 #define ZELMORA_SCENE_CAT(a, b) ZELMORA_SCENE_CAT2(a, b)
 /// ZELMORA_SCENE("name") { ... uses flow and shooter ... }
-#define ZELMORA_SCENE(name)                                                                                    \
-  static void ZELMORA_SCENE_CAT(scene_, __LINE__)(zelmora::ui::ScreenFlow &, zelmora::shots::Shooter &);       \
-  static const bool ZELMORA_SCENE_CAT(sceneAdded_, __LINE__) =                                                 \
-      zelmora::shots::addScene(name, ZELMORA_SCENE_CAT(scene_, __LINE__));                                     \
-  static void ZELMORA_SCENE_CAT(scene_, __LINE__)([[maybe_unused]] zelmora::ui::ScreenFlow & flow,             \
+#define ZELMORA_SCENE(name)                                                                                            \
+  static void ZELMORA_SCENE_CAT(scene_, __LINE__)(zelmora::ui::ScreenFlow &, zelmora::shots::Shooter &);               \
+  static const bool ZELMORA_SCENE_CAT(sceneAdded_, __LINE__) =                                                         \
+      zelmora::shots::addScene(name, ZELMORA_SCENE_CAT(scene_, __LINE__));                                             \
+  static void ZELMORA_SCENE_CAT(scene_, __LINE__)([[maybe_unused]] zelmora::ui::ScreenFlow & flow,                     \
                                                   [[maybe_unused]] zelmora::shots::Shooter & shooter)
 
 } // namespace zelmora::shots

@@ -18,8 +18,8 @@ void pick(QWidget *sheet, const char *name) {
 // Ten picks spread over the four groups (4 A, 2 B, 1 C, 3 D, one of them in the subject sheet's
 // window row of D).
 void pickTen(QWidget *sheet) {
-  for (const char *name : {"Check2(0)", "Check2(3)", "Check2(5)", "Check2(11)", "Check4(1)", "Check4(12)",
-                           "Check3(8)", "Check1(5)", "Check1(9)", "Check1(2)"})
+  for (const char *name : {"Check2(0)", "Check2(3)", "Check2(5)", "Check2(11)", "Check4(1)", "Check4(12)", "Check3(8)",
+                           "Check1(5)", "Check1(9)", "Check1(2)"})
     pick(sheet, name);
 }
 
@@ -45,7 +45,6 @@ ZELMORA_SCENE("sheets-jobs-limit") {
   flow.jumpTo(Screen::Form6);
   QWidget *sheet = flow.current();
   pickTen(sheet);
-  shooter.saveMessage([&] { pick(sheet, "Check3(11)"); }, QStringLiteral("sheets-jobs-limit-message"),
-                      QMessageBox::Ok);
+  shooter.saveMessage([&] { pick(sheet, "Check3(11)"); }, QStringLiteral("sheets-jobs-limit-message"), QMessageBox::Ok);
   shooter.save(sheet, QStringLiteral("sheets-jobs-after-limit"));
 }

@@ -87,8 +87,7 @@ ZELMORA_SCENE("summary-AC") { summaryBeforeAndAfter(flow, shooter, kCodeAC, QStr
 
 ZELMORA_SCENE("summary-long-wishes") {
   answer(flow.record(), kCodeB);
-  for (int i = 0; i < 40; ++i)
-    zelmora::appendWish(flow.record(), "مهندس برمجيات " + std::to_string(i + 1));
+  for (int i = 0; i < 40; ++i) zelmora::appendWish(flow.record(), "مهندس برمجيات " + std::to_string(i + 1));
   zelmora::appendWish(flow.record(), std::string(300, 'x'));
   flow.jumpTo(Screen::Form7);
   auto *summary = flow.screen(Screen::Form7);
@@ -102,8 +101,7 @@ ZELMORA_SCENE("three-quadrant-ACD") { threeQuadrant(flow, shooter, Screen::Form1
 ZELMORA_SCENE("three-quadrant-BCD") { threeQuadrant(flow, shooter, Screen::Form14, QStringLiteral("BCD")); }
 
 ZELMORA_SCENE("three-quadrant-long-wishes") {
-  for (int i = 0; i < 1000; ++i)
-    zelmora::appendWish(flow.record(), "رغبة " + std::to_string(i + 1));
+  for (int i = 0; i < 1000; ++i) zelmora::appendWish(flow.record(), "رغبة " + std::to_string(i + 1));
   flow.jumpTo(Screen::Form13);
   shooter.save(flow.screen(Screen::Form13), QStringLiteral("three-quadrant-long-wishes"));
 }

@@ -65,7 +65,7 @@ private slots:
     QVERIFY(near(at(37, 91), QColor(0x2f, 0x8f, 0x4a)));
     QVERIFY(near(at(91, 91), QColor(0xff, 0xff, 0xc0)));
     QVERIFY(near(at(64, 64), QColor(0x4f, 0x5d, 0x2f))); // the frame between the tiles
-    QCOMPARE(image.pixelColor(0, 0).alpha(), 0);           // rounded corner: transparent
+    QCOMPARE(image.pixelColor(0, 0).alpha(), 0); // rounded corner: transparent
   }
 
   // X11 window managers take every size the icon offers, each at exactly that size.

@@ -62,7 +62,6 @@ void pickAll(QWidget *screen, Quadrant group, int count) {
   for (int i = 0; i < count; ++i) click(box(screen, group, i));
 }
 
-
 /// The window in front with keyboard focus, as the student has it.
 bool activate(QWidget *screen) {
   screen->activateWindow();
@@ -140,7 +139,8 @@ void ChoiceSheetsTest::firstShowing() {
   QCOMPARE(control<QLabel>(screen, QStringLiteral("Label1(0)"))->text(), QStringLiteral("A"));
   QCOMPARE(control<QLabel>(screen, QStringLiteral("Label1(3)"))->text(), QStringLiteral("D"));
   QCOMPARE(control<QLabel>(screen, QStringLiteral("Label1(4)"))->text(), ui::toQString(content::kSheetTotalCaption));
-  QCOMPARE(control<QAbstractButton>(screen, QStringLiteral("Command2"))->text(), ui::toQString(content::kNextTestButton));
+  QCOMPARE(control<QAbstractButton>(screen, QStringLiteral("Command2"))->text(),
+           ui::toQString(content::kNextTestButton));
   QCOMPARE(control<QAbstractButton>(screen, QStringLiteral("Command3"))->text(),
            ui::toQString(content::kSheetPreviousButton));
   const std::array<std::pair<const char *, const char *>, 4> frames{
@@ -293,8 +293,8 @@ void ChoiceSheetsTest::windowRowOfDCountsForD() {
     QCOMPARE(screen->childAt(b->geometry().center()), b);
     click(b);
     ++picked;
-    QCOMPARE(counters(screen), QStringList({QString(), QString(), QString(), QString::number(picked),
-                                            QString::number(picked)}));
+    QCOMPARE(counters(screen),
+             QStringList({QString(), QString(), QString(), QString::number(picked), QString::number(picked)}));
   }
   for (const int item : {8, 9, 10, 11}) QVERIFY(flow.record().subjects.isOn(Quadrant::D, item));
 }
@@ -349,16 +349,16 @@ void ChoiceSheetsTest::backAndForthKeepsBothSheets() {
   for (int i = 0; i < 6; ++i) QVERIFY(box(subjects, Quadrant::A, i)->isChecked());
   for (int i = 0; i < 4; ++i) QVERIFY(box(subjects, Quadrant::D, i)->isChecked());
   QVERIFY(!box(subjects, Quadrant::D, 4)->isChecked());
-  QCOMPARE(counters(subjects), QStringList({QStringLiteral("6"), QString(), QString(), QStringLiteral("4"),
-                                            QStringLiteral("10")}));
+  QCOMPARE(counters(subjects),
+           QStringList({QStringLiteral("6"), QString(), QString(), QStringLiteral("4"), QStringLiteral("10")}));
 
   click(control<QAbstractButton>(subjects, QStringLiteral("Command2")));
   QCOMPARE(flow.current(), jobs);
   QVERIFY(box(jobs, Quadrant::B, 14)->isChecked());
   QVERIFY(box(jobs, Quadrant::A, 12)->isChecked());
   QVERIFY(!box(jobs, Quadrant::A, 11)->isChecked());
-  QCOMPARE(counters(jobs), QStringList({QStringLiteral("1"), QStringLiteral("1"), QString(), QString(),
-                                        QStringLiteral("2")}));
+  QCOMPARE(counters(jobs),
+           QStringList({QStringLiteral("1"), QStringLiteral("1"), QString(), QString(), QStringLiteral("2")}));
 }
 
 void ChoiceSheetsTest::spacePicksFocusedBox() {

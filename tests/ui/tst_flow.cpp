@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 
+#include <QTest>
 #include <algorithm>
 #include <set>
-#include <QTest>
 
 using namespace zelmora;
 using zelmora::test::click;
@@ -49,8 +49,9 @@ private slots:
       QWidget *screen = flow.current();
       // Rows rated 3, 1 and 0 in turn.
       for (int row = 0; row < 10; ++row) {
-        const QString box = row % 3 == 0 ? QStringLiteral("Check3(%1)") : row % 3 == 1 ? QStringLiteral("Check2(%1)")
-                                                                                          : QStringLiteral("Check1(%1)");
+        const QString box = row % 3 == 0   ? QStringLiteral("Check3(%1)")
+                            : row % 3 == 1 ? QStringLiteral("Check2(%1)")
+                                           : QStringLiteral("Check1(%1)");
         click(control<QAbstractButton>(screen, box.arg(row)));
       }
       click(control<QAbstractButton>(screen, QStringLiteral("Command2")));
@@ -180,8 +181,11 @@ private slots:
     const auto table = ui::transitionTable();
     for (std::size_t i = 0; i < table.size(); ++i) {
       const ui::Move &m = table[i];
-      const QString name = QStringLiteral("%1 %2%3").arg(ui::screenName(m.from)).arg(static_cast<int>(m.intent))
-                               .arg(m.code ? QStringLiteral(" ") + QString::fromUtf8(threeQuadrantCode(*m.code)) : QString());
+      const QString name =
+          QStringLiteral("%1 %2%3")
+              .arg(ui::screenName(m.from))
+              .arg(static_cast<int>(m.intent))
+              .arg(m.code ? QStringLiteral(" ") + QString::fromUtf8(threeQuadrantCode(*m.code)) : QString());
       if (m.asksBack) QTest::newRow(qPrintable(name + QStringLiteral(" no"))) << static_cast<int>(i) << false;
       QTest::newRow(qPrintable(name)) << static_cast<int>(i) << true;
     }

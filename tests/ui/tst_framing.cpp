@@ -10,14 +10,14 @@
 #include "ui/widgets.h"
 
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
-#include <QFontInfo>
 #include <QPainterPath>
 
-#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
+#include <algorithm>
 
 using namespace zelmora;
 using zelmora::test::control;
@@ -100,8 +100,9 @@ private slots:
       path.addText(0, 0, font, QStringLiteral("x.x"));
       QList<QPolygonF> outlines = path.toSubpathPolygons();
       if (outlines.size() != 3) return -1000.0; // the two crosses and the stop
-      std::sort(outlines.begin(), outlines.end(),
-                [](const QPolygonF &a, const QPolygonF &b) { return a.boundingRect().left() < b.boundingRect().left(); });
+      std::sort(outlines.begin(), outlines.end(), [](const QPolygonF &a, const QPolygonF &b) {
+        return a.boundingRect().left() < b.boundingRect().left();
+      });
       return outlines[1].boundingRect().bottom();
     };
     const qreal onLine = fullStopBottom(contact->font());

@@ -39,14 +39,10 @@ const SeenMessage kBackQuestion{u("Zelmora"),
                                 Qt::RightToLeft,
                                 QMessageBox::No,
                                 kYesNo};
-const SeenMessage kIncompleteRefusal{u("Zelmora "),
-                                     u("يجب اكمال الاجابة للانتقال الى الإختبار التالي"),
-                                     QMessageBox::Question,
-                                     QMessageBox::Ok,
-                                     QMessageBox::Ok,
-                                     Qt::LeftToRight,
-                                     QMessageBox::Ok,
-                                     kOk};
+const SeenMessage kIncompleteRefusal{u("Zelmora "),         u("يجب اكمال الاجابة للانتقال الى الإختبار التالي"),
+                                     QMessageBox::Question, QMessageBox::Ok,
+                                     QMessageBox::Ok,       Qt::LeftToRight,
+                                     QMessageBox::Ok,       kOk};
 const SeenMessage kPickLimit{u("Zelmora "),
                              u("انهيت الاختيارات العشر . اذا كنت ترغب بالتعديل عدل اولا ثم اختار"),
                              QMessageBox::Information,
@@ -200,14 +196,17 @@ void answerEverything(AssessmentRecord &record) {
 /// a wish entered and another half typed.
 void work(QWidget *screen, Screen which) {
   switch (which) {
-  case Screen::Form2: case Screen::Form3: case Screen::Form4: {
+  case Screen::Form2:
+  case Screen::Form3:
+  case Screen::Form4: {
     MessageAnswerer ok(QMessageBox::Ok);
     click(control(screen, QStringLiteral("Command2"))); // refused: every row is marked
     click(control(screen, QStringLiteral("Check3(2)")));
     click(control(screen, QStringLiteral("Check1(5)")));
     break;
   }
-  case Screen::Form5: case Screen::Form6:
+  case Screen::Form5:
+  case Screen::Form6:
     click(control(screen, QStringLiteral("Check2(0)")));
     click(control(screen, QStringLiteral("Check3(1)")));
     break;
@@ -243,10 +242,10 @@ private slots:
     QTest::newRow("incomplete, jobs") << Screen::Form6 << Action::Next << describe(kIncompleteRefusal);
     QTest::newRow("pick limit, subjects") << Screen::Form5 << Action::EleventhPick << describe(kPickLimit);
     QTest::newRow("pick limit, jobs") << Screen::Form6 << Action::EleventhPick << describe(kPickLimit);
-    QTest::newRow("delete question, double-click") << Screen::Form8 << Action::DoubleClickWish
-                                                   << describe(kDeleteQuestion);
-    QTest::newRow("delete question, Delete key") << Screen::Form8 << Action::DeleteKeyOnWish
-                                                 << describe(kDeleteQuestion);
+    QTest::newRow("delete question, double-click")
+        << Screen::Form8 << Action::DoubleClickWish << describe(kDeleteQuestion);
+    QTest::newRow("delete question, Delete key")
+        << Screen::Form8 << Action::DeleteKeyOnWish << describe(kDeleteQuestion);
   }
 
   void eachBoxAsTheStudentMeetsIt() {

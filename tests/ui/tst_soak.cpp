@@ -52,8 +52,7 @@ constexpr int kBudgetSeconds = kSanitized ? 150 : 60;
 constexpr std::size_t kRecentActions = 20;
 
 // The rating boxes' face after a refused next on each test: A red, B blue, C green, D red.
-const std::array<QColor, 4> kMarkColours{QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0),
-                                         QColor(255, 0, 0)};
+const std::array<QColor, 4> kMarkColours{QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 255, 0), QColor(255, 0, 0)};
 // The sheets name their box arrays by frame: Check1 holds group D, Check2 A, Check3 C, Check4 B.
 constexpr std::array<Quadrant, 4> kSheetArrayGroup{Quadrant::D, Quadrant::A, Quadrant::C, Quadrant::B};
 const std::array<QString, 4> kCounterNames{QStringLiteral("Aa"), QStringLiteral("Bb"), QStringLiteral("Cc"),
@@ -112,8 +111,8 @@ bool sameSnapshot(const SummarySnapshot &a, const SummarySnapshot &b) {
 /// picks of each group on the two sheets, so that runs end on ties of two, three and four
 /// quadrants (the three-quadrant screens) as well as on single codes. Random clicks still mix in.
 struct Plan {
-  std::optional<Rating> rating;                 // none: any rating
-  std::optional<std::array<int, 4>> subjects;   // picks per group A..D; none: any ten
+  std::optional<Rating> rating; // none: any rating
+  std::optional<std::array<int, 4>> subjects; // picks per group A..D; none: any ten
   std::optional<std::array<int, 4>> jobs;
 };
 
@@ -381,8 +380,8 @@ private:
     if (pick(10000) == 0) {
       // Half the time as the window manager closes it, through the window system.
       const bool bySystem = screen->windowHandle() && chance(0.5);
-      log(QStringLiteral("close the window %1%2").arg(where, bySystem ? QStringLiteral(" by the window system")
-                                                                        : QString()));
+      log(QStringLiteral("close the window %1%2")
+              .arg(where, bySystem ? QStringLiteral(" by the window system") : QString()));
       if (bySystem)
         screen->windowHandle()->close();
       else
@@ -478,12 +477,12 @@ private:
     case ui::Screen::Form9:
       if (chance(0.2)) return clickControl(screen, QStringLiteral("Command1"));
       return clickControl(screen, QStringLiteral("Combo1(%1)").arg(pick(6)));
-    case ui::Screen::Form11: case ui::Screen::Form12: case ui::Screen::Form13: case ui::Screen::Form14:
-      return clickControl(screen, QStringLiteral("Command3"));
-    case ui::Screen::Form15:
-      return clickControl(screen, QStringLiteral("Command1"));
-    default:
-      return clickSomething(screen);
+    case ui::Screen::Form11:
+    case ui::Screen::Form12:
+    case ui::Screen::Form13:
+    case ui::Screen::Form14: return clickControl(screen, QStringLiteral("Command3"));
+    case ui::Screen::Form15: return clickControl(screen, QStringLiteral("Command1"));
+    default: return clickSomething(screen);
     }
   }
 
@@ -589,8 +588,7 @@ private:
       }
       r -= k.weight;
     }
-    log(QStringLiteral("key %1 to %2/%3")
-            .arg(QLatin1String(chosen->name), screen->objectName(), target->objectName()));
+    log(QStringLiteral("key %1 to %2/%3").arg(QLatin1String(chosen->name), screen->objectName(), target->objectName()));
     QWindow *window = screen->windowHandle();
     if (window && window->isExposed() && chance(0.5)) {
       QTest::keyClick(window, chosen->key, chosen->modifiers);
@@ -603,8 +601,11 @@ private:
   /// One character as typed: Arabic and Latin letters, direction marks, combining marks, emoji.
   QString randomCharacter() {
     switch (pick(12)) {
-    case 0: case 1: case 2: return QString(QChar(0x0621 + pick(0x064A - 0x0621 + 1)));
-    case 3: case 4: return QString(QChar(u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[pick(62)]));
+    case 0:
+    case 1:
+    case 2: return QString(QChar(0x0621 + pick(0x064A - 0x0621 + 1)));
+    case 3:
+    case 4: return QString(QChar(u"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"[pick(62)]));
     case 5: return QStringLiteral(" ");
     case 6: return QString(QChar(std::array<char16_t, 6>{0x200F, 0x200E, 0x061C, 0x200D, 0x200C, 0x202E}[pick(6)]));
     case 7: return QString(QChar(0x064B + pick(8)));
@@ -646,8 +647,8 @@ private:
       while (text.size() < 100000) text += randomCharacter();
       text.truncate(100000);
       const bool replace = chance(0.5);
-      log(QStringLiteral("paste 100000 units into Text1 by %1").arg(replace ? QStringLiteral("setText")
-                                                                           : QStringLiteral("insert")));
+      log(QStringLiteral("paste 100000 units into Text1 by %1")
+              .arg(replace ? QStringLiteral("setText") : QStringLiteral("insert")));
       ++m_longPastes;
       if (replace)
         entry->setText(text);
@@ -718,9 +719,7 @@ private:
         break;
       }
       [[fallthrough]];
-    default:
-      log(QStringLiteral("click outside the open list"));
-      popup->close();
+    default: log(QStringLiteral("click outside the open list")); popup->close();
     }
     // A list that stays open after all is closed as a click elsewhere would close it.
     if (++m_popupActions > 5 && QApplication::activePopupWidget() == popup) popup->close();
@@ -1101,8 +1100,7 @@ private slots:
     auto flow = std::make_unique<ui::ScreenFlow>();
     appendWish(flow->record(), "طبيب");
     flow->start();
-    if (screen != static_cast<int>(ui::Screen::Form10))
-      flow->jumpTo(static_cast<ui::Screen>(screen));
+    if (screen != static_cast<int>(ui::Screen::Form10)) flow->jumpTo(static_cast<ui::Screen>(screen));
     QVERIFY(flow->current() && flow->current()->isVisible());
     flow.reset();
     QCOMPARE(visibleTopLevels(), 0);
@@ -1120,7 +1118,9 @@ private slots:
     };
     for (int form = 1; form <= 16; ++form)
       row(form, Opener::None,
-          form == 10 ? "before the credits move on" : form == 16 ? "before the farewell ends" : "no box");
+          form == 10   ? "before the credits move on"
+          : form == 16 ? "before the farewell ends"
+                       : "no box");
     for (int form = 2; form <= 6; ++form) row(form, Opener::BackQuestion, "back question");
     for (int form = 1; form <= 6; ++form) row(form, Opener::Refusal, "refusal");
     row(5, Opener::PickLimit, "limit message");
@@ -1183,11 +1183,11 @@ private slots:
       // The closed question is no answer: nothing moved, nothing was deleted.
       if (how == Opener::DeleteWish) QCOMPARE(flow->record().wishes, wishesBefore);
       if (how == Opener::BackQuestion)
-        QVERIFY(!flow->screen(target == ui::Screen::Form7 ? ui::Screen::Form8
+        QVERIFY(!flow->screen(target == ui::Screen::Form7   ? ui::Screen::Form8
                               : target == ui::Screen::Form8 ? ui::Screen::Form6
                                                             : static_cast<ui::Screen>(screen - 1)));
-      if (how == Opener::PickLimit) QVERIFY(canProceed(target == ui::Screen::Form5 ? flow->record().subjects
-                                                                               : flow->record().jobs));
+      if (how == Opener::PickLimit)
+        QVERIFY(canProceed(target == ui::Screen::Form5 ? flow->record().subjects : flow->record().jobs));
     }
 
     QVERIFY(flow->hasEnded());

@@ -13,11 +13,11 @@
 #include <QTest>
 
 using namespace zelmora;
+using ui::Screen;
 using zelmora::test::accessible;
 using zelmora::test::click;
 using zelmora::test::control;
 using zelmora::test::MessageAnswerer;
-using ui::Screen;
 
 namespace {
 
@@ -139,8 +139,11 @@ private slots:
           line->x() + line->contentsRect().right() + 1 - metrics.horizontalAdvance(line->text().left(at));
       const qreal digitLeft = digitRight - metrics.horizontalAdvance(digitBox->text());
       QVERIFY2(digitLeft >= digitBox->x() && digitRight <= digitBox->x() + digitBox->width(),
-               qPrintable(QStringLiteral("digit at %1..%2, box at %3..%4").arg(digitLeft).arg(digitRight)
-                              .arg(digitBox->x()).arg(digitBox->x() + digitBox->width())));
+               qPrintable(QStringLiteral("digit at %1..%2, box at %3..%4")
+                              .arg(digitLeft)
+                              .arg(digitRight)
+                              .arg(digitBox->x())
+                              .arg(digitBox->x() + digitBox->width())));
     }
     QCOMPARE(screen->findChild<QWidget *>(QStringLiteral("Command3")) != nullptr, quadrant != Quadrant::A);
   }
@@ -159,16 +162,16 @@ private slots:
       mixed << Click{row, kRatings[static_cast<std::size_t>(row % 3)]};
     }
     mixed << Click{9, Rating::Three} << Click{8, Rating::Zero};
-    QTest::newRow("row 4: 1 then 3 replaces") << oneThenThree << false
-                                     << QStringLiteral("---3------") << QStringLiteral("3");
-    QTest::newRow("row 4 by Space: 1 then 3") << oneThenThree << true
-                                     << QStringLiteral("---3------") << QStringLiteral("3");
-    QTest::newRow("ticked 3 clicked withdraws") << threeTwice << false
-                                     << QStringLiteral("----------") << QStringLiteral("0");
-    QTest::newRow("ticked 3 Space withdraws") << threeTwice << true
-                                     << QStringLiteral("----------") << QStringLiteral("0");
+    QTest::newRow("row 4: 1 then 3 replaces")
+        << oneThenThree << false << QStringLiteral("---3------") << QStringLiteral("3");
+    QTest::newRow("row 4 by Space: 1 then 3")
+        << oneThenThree << true << QStringLiteral("---3------") << QStringLiteral("3");
+    QTest::newRow("ticked 3 clicked withdraws")
+        << threeTwice << false << QStringLiteral("----------") << QStringLiteral("0");
+    QTest::newRow("ticked 3 Space withdraws")
+        << threeTwice << true << QStringLiteral("----------") << QStringLiteral("0");
     QTest::newRow("1 replaced by 0") << QList<Click>{{5, Rating::One}, {5, Rating::Zero}} << false
-                                      << QStringLiteral("-----0----") << QStringLiteral("0");
+                                     << QStringLiteral("-----0----") << QStringLiteral("0");
     QTest::newRow("ten zeros") << zeros << false << QStringLiteral("0000000000") << QStringLiteral("0");
     QTest::newRow("ten threes") << threes << false << QStringLiteral("3333333333") << QStringLiteral("30");
     QTest::newRow("ten threes by Space") << threes << true << QStringLiteral("3333333333") << QStringLiteral("30");
@@ -367,7 +370,8 @@ private slots:
       for (Rating r : kRatings) {
         const QString name = accessible(box(screen, row, r))->text(QAccessible::Name);
         QVERIFY2(name.startsWith(QString::number(ratingValue(r)) + QStringLiteral(" - ")), qPrintable(name));
-        QVERIFY2(name.endsWith(ui::toQString(text.statements[static_cast<std::size_t>(row)]).trimmed()), qPrintable(name));
+        QVERIFY2(name.endsWith(ui::toQString(text.statements[static_cast<std::size_t>(row)]).trimmed()),
+                 qPrintable(name));
       }
 
     // The total says whose total it is and what it is now, also before it shows a number.

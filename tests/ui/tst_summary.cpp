@@ -7,8 +7,8 @@
 #include "core/assessment.h"
 #include "core/result.h"
 #include "ui/look.h"
-#include "ui/summary_screen.h"
 #include "ui/result_widgets.h"
+#include "ui/summary_screen.h"
 #include "ui/widgets.h"
 
 #include <QElapsedTimer>
@@ -83,8 +83,7 @@ struct SummaryRun {
 
   explicit SummaryRun(const AllAnswers &answers, std::initializer_list<const char *> wishes = {}) {
     answer(flow.record(), answers);
-    for (const char *w : wishes)
-      appendWish(flow.record(), w);
+    for (const char *w : wishes) appendWish(flow.record(), w);
     flow.jumpTo(Screen::Form7);
     summary = flow.screen(Screen::Form7);
   }
@@ -124,8 +123,7 @@ private slots:
 
     // Back to the wishes screen, lower test A and move the picks to B: the summary keeps the
     // first snapshot, and the result still follows code A.
-    for (int row = 0; row < StatementTest::kRows; ++row)
-      clickBox(run.flow.record().tests[0], row, Rating::Zero);
+    for (int row = 0; row < StatementTest::kRows; ++row) clickBox(run.flow.record().tests[0], row, Rating::Zero);
     for (ChoiceSheet *sheet : {&run.flow.record().subjects, &run.flow.record().jobs}) {
       for (int i = 0; i < 6; ++i) {
         sheet->setItem(Quadrant::A, i, false);
@@ -159,7 +157,7 @@ private slots:
   void resultRoutes_data() {
     QTest::addColumn<AllAnswers>("answers");
     QTest::addColumn<QString>("code");
-    QTest::addColumn<int>("entries");   // cells 0 .. entries-1 hold entries
+    QTest::addColumn<int>("entries"); // cells 0 .. entries-1 hold entries
     QTest::addColumn<int>("fillerEnd"); // cells entries .. fillerEnd-1 hold the filler; the rest stay empty
     QTest::addColumn<int>("spotIndex");
     QTest::addColumn<QString>("spotText");
@@ -205,14 +203,12 @@ private slots:
       else
         QCOMPARE(cell, QString());
     }
-    if (!spotText.isNull())
-      QCOMPARE(run.gridText(spotIndex), spotText);
+    if (!spotText.isNull()) QCOMPARE(run.gridText(spotIndex), spotText);
     // Every route shows the hint and writes the wishes line, also into a summary now hidden.
     QVERIFY(hint->isVisibleTo(run.summary));
     QCOMPARE(run.wishesBox(), u(" - طبيب - مهندس"));
     QCOMPARE(noticeLabel->isVisibleTo(run.summary), notice);
-    if (notice)
-      QVERIFY(!noticeLabel->text().isEmpty());
+    if (notice) QVERIFY(!noticeLabel->text().isEmpty());
 
     // A second press takes the same way and writes the same.
     if (opens == static_cast<int>(Screen::Form7)) {
@@ -316,8 +312,7 @@ private slots:
       QVERIFY(client.contains(cells[static_cast<std::size_t>(i)]));
     }
     for (std::size_t i = 0; i < cells.size(); ++i)
-      for (std::size_t j = i + 1; j < cells.size(); ++j)
-        QVERIFY(!cells[i].intersects(cells[j]));
+      for (std::size_t j = i + 1; j < cells.size(); ++j) QVERIFY(!cells[i].intersects(cells[j]));
     // The irregular order: row 1 from the right, the others from the left, in the stated columns.
     const std::array<int, 6> lefts{480, 2160, 3840, 5520, 7200, 8880};
     for (int c = 0; c < 6; ++c) {

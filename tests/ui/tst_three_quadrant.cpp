@@ -34,8 +34,7 @@ struct ResultRun {
   ui::ScreenWindow *screen = nullptr;
 
   ResultRun(Screen form, std::initializer_list<const char *> wishes) {
-    for (const char *w : wishes)
-      appendWish(flow.record(), w);
+    for (const char *w : wishes) appendWish(flow.record(), w);
     flow.jumpTo(form);
     screen = flow.screen(form);
   }
@@ -114,8 +113,7 @@ private slots:
       QVERIFY2(cell->textFits(), qPrintable(cell->text()));
       QVERIFY(cell->shownPointSize() >= 7);
     }
-    for (const auto &[index, text] : spots)
-      QCOMPARE(run.cell(index)->text(), text);
+    for (const auto &[index, text] : spots) QCOMPARE(run.cell(index)->text(), text);
 
     // The wishes line as it was at the first showing: an empty wish leaves its separator alone.
     QCOMPARE(run.wishesBox(), QStringLiteral(" - X -  - Y"));
@@ -163,7 +161,8 @@ private slots:
     // row's six cells in reading order, and where they belong on the row of its first cell.
     const auto rowCorners = [&](int first, int step) {
       QList<QPoint> corners;
-      for (int place = 0; place < 6; ++place) corners << cells[static_cast<std::size_t>(first + step * place)].topLeft();
+      for (int place = 0; place < 6; ++place)
+        corners << cells[static_cast<std::size_t>(first + step * place)].topLeft();
       return corners;
     };
     const auto columnsOn = [&](int first) {
@@ -192,8 +191,7 @@ private slots:
     QCOMPARE(run.get(QStringLiteral("Label1(0)"))->x(), ui::pixelsOfTwips(lefts[0]));
     QCOMPARE(run.get(QStringLiteral("Label1(1)"))->x(), ui::pixelsOfTwips(lefts[1]));
     int gridBottom = 0;
-    for (const QRect &c : cells)
-      gridBottom = std::max(gridBottom, c.bottom());
+    for (const QRect &c : cells) gridBottom = std::max(gridBottom, c.bottom());
     const QStringList below{QStringLiteral("Label1(2)"), QStringLiteral("Label8"), QStringLiteral("Label1(3)"),
                             QStringLiteral("Command3")};
     const std::array<int, 4> widths{3375, 9255, 9735, 1935};

@@ -8,11 +8,11 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
-#include <QLabel>
-#include <QPushButton>
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
