@@ -77,8 +77,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps (from dpkg-dev) finds the linked libraries: libqt6widgets6, libqt6gui6
 # (which holds the xcb platform plugin), libqt6core6 and the C++ runtime. What is loaded at
 # run time must be named: Noto Naskh Arabic UI (with Noto Sans Arabic behind it) for the
-# Arabic texts and DejaVu Sans for the rest.
+# Arabic texts, DejaVu Sans for the rest, and Qt's own Arabic texts for its standard words.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core, fonts-noto-core, fonts-dejavu-core")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core, fonts-noto-core, fonts-dejavu-core, qt6-translations-l10n")
 
 include(CPack)
