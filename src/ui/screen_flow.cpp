@@ -173,19 +173,16 @@ bool ScreenFlow::eventFilter(QObject *watched, QEvent *event) {
   auto *widget = qobject_cast<QWidget *>(watched);
   const ScreenWindow *shown = current();
   if (!widget || !shown || widget->window() != shown) return false;
-  int direction;
   switch (key->key()) {
   // However the keyboard makes the plus: with Shift, as Ctrl+=, or on the keypad.
   case Qt::Key_Plus:
-  case Qt::Key_Equal: direction = 1; break;
+  case Qt::Key_Equal: stepZoom(1); return true;
   case Qt::Key_Minus:
-  case Qt::Key_Underscore: direction = -1; break;
+  case Qt::Key_Underscore: stepZoom(-1); return true;
   case Qt::Key_0:
-  case Qt::Key_ParenRight: direction = 0; break;
+  case Qt::Key_ParenRight: stepZoom(0); return true;
   default: return false;
   }
-  stepZoom(direction);
-  return true;
 }
 
 void ScreenFlow::request(Screen from, Intent intent, std::optional<ThreeQuadrantScreen> code) {

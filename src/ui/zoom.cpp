@@ -15,9 +15,10 @@ double nextZoomStep(double zoom, int direction) {
       if (step > zoom + 1e-9) return step;
     return kZoomSteps.back();
   }
-  for (auto step = kZoomSteps.rbegin(); step != kZoomSteps.rend(); ++step)
-    if (*step < zoom - 1e-9) return *step;
-  return kZoomSteps.front();
+  double below = kZoomSteps.front();
+  for (const double step : kZoomSteps)
+    if (step < zoom - 1e-9) below = step;
+  return below;
 }
 
 int zoomed(int length, double zoom) { return static_cast<int>(std::lround(length * zoom)); }
