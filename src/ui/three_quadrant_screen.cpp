@@ -36,20 +36,20 @@ struct GridRow {
   int step;
 };
 
-// Twelve rows, top to bottom. Each further row stands directly below the fixed row it belongs
-// with (rows 4, 8 and 9), so the cells of one list stay together.
+// The nine fixed rows at their places, 600 twips apart, then the three further rows below the
+// ninth, in the order of the rows they belong with: 4, 8 and 9. Every fixed row keeps its place.
 constexpr std::array<GridRow, 12> kRowsAbcAcd{{
     {0, 1},
     {11, -1},
     {17, -1},
     {23, -1},
-    {29, -1},
     {59, -1},
     {48, 1},
     {42, 1},
     {36, 1},
-    {30, 1},
     {66, 1},
+    {29, -1},
+    {30, 1},
     {60, 1},
 }};
 constexpr std::array<GridRow, 12> kRowsAbdBcd{{
@@ -57,28 +57,24 @@ constexpr std::array<GridRow, 12> kRowsAbdBcd{{
     {11, -1},
     {17, -1},
     {29, -1},
-    {23, -1},
     {59, -1},
     {48, 1},
     {42, 1},
     {30, 1},
-    {36, 1},
     {60, 1},
+    {23, -1},
+    {36, 1},
     {66, 1},
 }};
 
 constexpr int kColumnPitch = 1560;
-// Nine rows 600 apart leave no room for three more. At 480 the cells of neighbouring rows share
-// their border line, as the summary table's do, and twelve rows take only 480 twips more than
-// the nine did.
-constexpr int kRowPitch = 480;
-constexpr int kFixedRowPitch = 600;
+constexpr int kRowPitch = 600;
 constexpr int kCellWidth = 1455;
 constexpr int kCellHeight = 495;
 constexpr int kWishesBoxWidth = 9255;
-// The controls below the grid move down by what the three further rows add, and the window
-// grows by as much, so their order and spacing stay as laid out.
-constexpr int kMoveDown = 11 * kRowPitch - 8 * kFixedRowPitch;
+// The controls below the grid move down together by the three further rows, keeping their order,
+// places across and sizes, and the window grows by as much.
+constexpr int kMoveDown = 3 * kRowPitch;
 
 QPoint below(QPoint p) { return {p.x(), p.y() + kMoveDown}; }
 

@@ -172,7 +172,8 @@ private slots:
       return corners;
     };
     QCOMPARE(rowCorners(0, 1), columnsOn(0));
-    // Each further row stands right below the row it belongs with.
+    // The nine fixed rows stand at their stated tops, 600 twips apart; the three further rows
+    // follow below the ninth at the same pitch, in the order of the rows they belong with.
     const int row4 = abcOrAcd ? 23 : 29, further4 = abcOrAcd ? 29 : 23;
     const int row8 = abcOrAcd ? 36 : 30, further8 = abcOrAcd ? 30 : 36;
     const int row9 = abcOrAcd ? 66 : 60, further9 = abcOrAcd ? 60 : 66;
@@ -182,9 +183,10 @@ private slots:
     QCOMPARE(rowCorners(further8, 1), columnsOn(further8));
     QCOMPARE(rowCorners(row9, 1), columnsOn(row9));
     QCOMPARE(rowCorners(further9, 1), columnsOn(further9));
-    for (auto [fixed, further] : {std::pair{row4, further4}, {row8, further8}, {row9, further9}})
-      QCOMPARE(cells[static_cast<std::size_t>(further)].top(), cells[static_cast<std::size_t>(fixed)].bottom());
-    QCOMPARE(cells[0].y(), ui::pixelsOfTwips(lefts[7]));
+    const std::array<int, 12> rowFirsts{0, 11, 17, row4, 59, 48, 42, row8, row9, further4, further8, further9};
+    for (std::size_t r = 0; r < rowFirsts.size(); ++r)
+      QCOMPARE(cells[static_cast<std::size_t>(rowFirsts[r])].y(),
+               ui::pixelsOfTwips(lefts[7] + 600 * static_cast<int>(r)));
 
     // Heading and code keep their places; the controls below the grid keep their order and
     // horizontal places, below every cell and inside the window.
