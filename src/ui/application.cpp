@@ -43,6 +43,8 @@ void installArabicStandardButtons(QApplication &app) {
 
 void setUpApplication(QApplication &app) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The desktop's colour scheme stops here: every part of the program takes Fusion's own colours.
+  QApplication::setPalette(colour::standardPalette());
   QApplication::setLayoutDirection(Qt::RightToLeft);
   QApplication::setApplicationName(QStringLiteral("Zelmora"));
   // The desktop matches our windows to the installed desktop entry by this id (Wayland app id).

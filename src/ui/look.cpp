@@ -3,9 +3,12 @@
 #include "content/screen_texts.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QPalette>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleFactory>
+
+#include <memory>
 
 namespace zelmora::ui {
 
@@ -78,9 +81,18 @@ QFont sansFont(qreal pointSize) {
 }
 
 namespace colour {
-QColor buttonFace() { return QGuiApplication::palette().color(QPalette::Button); }
-QColor buttonText() { return QGuiApplication::palette().color(QPalette::ButtonText); }
-QColor windowText() { return QGuiApplication::palette().color(QPalette::WindowText); }
+const QPalette &standardPalette() {
+  // Fusion's own colours, the same on every desktop: a dark desktop theme must not turn the
+  // layouts' black captions white on their light faces.
+  static const QPalette fixed = [] {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    return fusion ? fusion->standardPalette() : QPalette(QColor(239, 239, 239));
+  }();
+  return fixed;
+}
+QColor buttonFace() { return standardPalette().color(QPalette::Button); }
+QColor buttonText() { return standardPalette().color(QPalette::ButtonText); }
+QColor windowText() { return standardPalette().color(QPalette::WindowText); }
 } // namespace colour
 
 QString spokenGroup(Quadrant q) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QString>
 
@@ -48,8 +49,11 @@ inline const QColor kGroupFrame{0, 64, 64}; // a choice sheet's group frames
 inline const QColor kGroupCaption{192, 255, 192}; // the letter on a group frame
 inline const QColor kInstructionsLegend{255, 192, 192}; // the instructions' legend lines
 
-/// The standard palette's button face, button text and window text, which the layouts take
-/// from the desktop; the palette is fixed with the style at start-up.
+/// The standard palette: Fusion's own colours, whatever the desktop's theme. Every window and
+/// message box of the program takes it.
+const QPalette &standardPalette();
+/// The standard palette's button face, button text and window text, which the layouts call the
+/// system's colours.
 QColor buttonFace();
 QColor buttonText();
 QColor windowText();

@@ -19,7 +19,7 @@ ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
   setWindowTitle(toQString(content::kProgramTitle));
   setLayoutDirection(Qt::RightToLeft);
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips));
-  QPalette p = palette();
+  QPalette p = colour::standardPalette();
   p.setColor(QPalette::Window, colour::kBackground);
   setPalette(p);
   setAutoFillBackground(true);
