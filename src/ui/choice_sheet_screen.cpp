@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QPainter>
 
+#include <algorithm>
 #include <optional>
 
 namespace zelmora::ui {
@@ -159,7 +160,7 @@ QString boxName(const char *array, int item) { return QStringLiteral("%1(%2)").a
 /// A group frame with its letter at the top left of the border, as the sheets have always shown
 /// it. QGroupBox keeps the grouping role for screen readers; the drawing is ours because under
 /// right to left the style would put the title at the top right.
-class GroupFrame final : public QGroupBox {
+class GroupFrame final : public QGroupBox, public ZoomAware {
   Q_DISABLE_COPY_MOVE(GroupFrame)
 public:
   GroupFrame(QWidget *parent, const QString &objectName, Quadrant group, const QRect &geometry)
@@ -169,21 +170,29 @@ public:
     setAccessibleName(spokenGroup(group));
   }
 
+  void zoomChanged(double zoom) override {
+    m_zoom = zoom;
+    m_captionFont = sansFont(18 * zoom);
+    update();
+  }
+
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     p.fillRect(rect(), colour::kGroupFrame);
 
-    // The border runs through the middle of the caption line; the caption sits on a gap in it.
+    // The border runs through the middle of the caption line; the caption sits on a gap in it. It
+    // is an etched line, a shaded one with a white one beside it, whole device pixels at every zoom.
     const QFontMetrics metrics(m_captionFont);
     const int lineY = metrics.height() / 2;
-    const QRect border = rect().adjusted(0, lineY, -1, -1);
-    p.setPen(colour::kShadow);
-    p.drawRect(border.adjusted(0, 0, -1, -1));
-    p.setPen(colour::kWhite);
-    p.drawRect(border.adjusted(1, 1, 0, 0));
+    const double line = crispWidth(m_zoom, devicePixelRatioF());
+    const int step = std::max(1, qRound(line));
+    const QRect border = rect().adjusted(0, lineY, -step, -step);
+    drawFrame(p, border, line, colour::kShadow);
+    drawFrame(p, border.translated(step, step), line, colour::kWhite);
 
-    const QRect caption(6, 0, metrics.horizontalAdvance(title()) + 4, metrics.height());
+    const QRect caption(qRound(6 * m_zoom), 0, metrics.horizontalAdvance(title()) + qRound(4 * m_zoom),
+                        metrics.height());
     p.fillRect(caption, colour::kGroupFrame);
     p.setFont(m_captionFont);
     p.setPen(colour::kGroupCaption);
@@ -192,6 +201,7 @@ protected:
 
 private:
   QFont m_captionFont;
+  double m_zoom = 1;
 };
 
 } // namespace

@@ -35,8 +35,6 @@ public:
   void setEntry(std::string_view text);
   /// The size the text is drawn at: 12 pt, or less for an entry that needs it.
   qreal shownPointSize() const { return font().pointSizeF(); }
-  /// Whether the whole text lies inside the cell at the shown size.
-  bool textFits() const { return textFitsWith(font()); }
 
 protected:
   bool textFitsWith(const QFont &candidate) const override;

@@ -58,8 +58,20 @@ void fitCaption(QPushButton &button) {
   }));
 }
 
+namespace {
+/// A standard push button whose caption is fitted again in the window's font at every zoom.
+class StandardButton final : public QPushButton, public ZoomAware {
+public:
+  StandardButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
+  void zoomChanged(double) override {
+    setFont(window()->font());
+    fitCaption(*this);
+  }
+};
+} // namespace
+
 QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry) {
-  auto *button = new QPushButton(caption, parent);
+  auto *button = new StandardButton(caption, parent);
   button->setObjectName(name);
   button->setGeometry(geometry);
   // Enter presses the focused button, as Space does, also outside a dialog.
@@ -186,21 +198,29 @@ void FaceButton::setFaceColour(const QColor &colour) {
   update();
 }
 
+bool FaceButton::captionFitsWith(const QFont &candidate, const QRect &room) const {
+  // A box's caption may wrap onto a second line; a command button's stays on one. Measured as it
+  // will be drawn: wrapped within the room.
+  const QFontMetricsF m(candidate);
+  const QRectF needed = m.boundingRect(QRectF(room), Qt::AlignCenter | Qt::TextWordWrap, text());
+  const qreal height = isCheckable() ? room.height() : m.lineSpacing() * 1.5;
+  return needed.height() <= height && needed.width() <= room.width();
+}
+
+bool FaceButton::captionFits() const {
+  const QRect room = captionRoom();
+  return captionFitsWith(captionFont(room), room);
+}
+
+QRect FaceButton::captionRoom() const { return rect().adjusted(3, 2, -3, -2); }
+
 QFont FaceButton::captionFont(const QRect &room) const {
-  // A box's caption may wrap onto a second line; a command button's stays on one. Either way
-  // the font steps down only when the stand-in face would cut the caption off.
-  const QString caption = text();
-  const bool wrap = isCheckable();
-  auto fittingFor = std::make_tuple(caption, room.size(), wrap, font());
+  // The font steps down only when the stand-in face would cut the caption off.
+  auto fittingFor = std::make_tuple(text(), room.size(), isCheckable(), font());
   if (m_fittedFor != fittingFor) {
     m_fittedFor = std::move(fittingFor);
-    m_fittedFont = fittedFont(font(), textLimits(font()), [&](const QFont &candidate) {
-      // Measured as it will be drawn: wrapped within the room.
-      const QFontMetricsF m(candidate);
-      const QRectF needed = m.boundingRect(QRectF(room), Qt::AlignCenter | Qt::TextWordWrap, caption);
-      const qreal height = wrap ? room.height() : m.lineSpacing() * 1.5;
-      return needed.height() <= height && needed.width() <= room.width();
-    });
+    m_fittedFont = fittedFont(font(), textLimits(font()),
+                              [&](const QFont &candidate) { return captionFitsWith(candidate, room); });
   }
   return m_fittedFont;
 }
@@ -216,11 +236,12 @@ void FaceButton::paintEvent(QPaintEvent *) {
   const QColor outerBottomRight = sunken ? light : dark;
   const QColor innerTopLeft = sunken ? shade : m_face.lighter(115);
   const QColor innerBottomRight = sunken ? m_face.lighter(115) : shade;
+  // One device pixel at every zoom and scale, the same on all four sides.
   auto bevel = [&p](const QRect &b, const QColor &tl, const QColor &br) {
-    p.setPen(tl);
+    p.setPen(QPen(tl, 0));
     p.drawLine(b.topLeft(), b.topRight());
     p.drawLine(b.topLeft(), b.bottomLeft());
-    p.setPen(br);
+    p.setPen(QPen(br, 0));
     p.drawLine(b.bottomLeft(), b.bottomRight());
     p.drawLine(b.topRight(), b.bottomRight());
   };
@@ -236,7 +257,7 @@ void FaceButton::paintEvent(QPaintEvent *) {
     bevel(r.adjusted(1, 1, -2, -2), innerTopLeft, innerBottomRight);
   }
 
-  QRect textRect = r.adjusted(3, 2, -3, -2);
+  QRect textRect = captionRoom();
   if (sunken) textRect.translate(1, 1);
   p.setPen(isEnabled() ? colour::buttonText() : shade);
   p.setFont(captionFont(textRect));

@@ -47,6 +47,8 @@ public:
 
   void zoomChanged(double zoom) override;
   double zoom() const { return m_zoom; }
+  /// Whether the whole text lies inside the cell, as it is drawn.
+  bool textFits() const { return textFitsWith(font()); }
 
 protected:
   /// A cell whose font gives way within `limits`. Cell's own measure fits the text given here:
@@ -100,12 +102,16 @@ public:
 
   void setFaceColour(const QColor &colour);
   QColor faceColour() const { return m_face; }
+  /// Whether the caption lies whole inside the button, as it is drawn.
+  bool captionFits() const;
 
 protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
   QFont captionFont(const QRect &room) const;
+  bool captionFitsWith(const QFont &candidate, const QRect &room) const;
+  QRect captionRoom() const;
 
   QColor m_face;
   mutable std::tuple<QString, QSize, bool, QFont> m_fittedFor;
