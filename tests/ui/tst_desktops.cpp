@@ -1,0 +1,235 @@
+// Every screen on the desktops students have. The offscreen platform's screen is what the test
+// is run with (tests/ui/screens/*.json: laptops, a laptop scaled 150 %, large monitors), with a
+// taskbar along its bottom; on each, every window fits the free area with every text whole, at
+// every zoom the student can choose, and a dark desktop palette changes nothing.
+
+#include "ui_test_support.h"
+
+#include "ui/result_widgets.h"
+#include "ui/widgets.h"
+#include "ui/zoom.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace zelmora;
+using test::control;
+using ui::Screen;
+using ui::ScreenFlow;
+
+namespace {
+
+/// The screen's free area, less a taskbar 48 pixels high along the bottom.
+QRect workArea() {
+  QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  area.setBottom(area.bottom() - 48);
+  return area;
+}
+
+/// Every text on `screen` that does not lie whole inside its control, as "name: text".
+QStringList cutTexts(QWidget *screen) {
+  QStringList cut;
+  for (auto *cell : screen->findChildren<ui::Cell *>())
+    if (!cell->textFits()) cut << cell->objectName() + QStringLiteral(": ") + cell->text();
+  for (auto *button : screen->findChildren<ui::FaceButton *>())
+    if (!button->captionFits()) cut << button->objectName() + QStringLiteral(": ") + button->text();
+  for (auto *button : screen->findChildren<QPushButton *>()) {
+    if (qobject_cast<ui::FaceButton *>(button)) continue;
+    if (QFontMetricsF(button->font()).horizontalAdvance(button->text()) > button->width() - 8)
+      cut << button->objectName() + QStringLiteral(": ") + button->text();
+  }
+  return cut;
+}
+
+/// The sixteen screens in a row of test data.
+void addEveryScreen() {
+  QTest::addColumn<Screen>("screen");
+  for (int s = 0; s < 16; ++s) {
+    const auto which = static_cast<Screen>(s);
+    // The farewell ends the run by itself; its picture is the same as any other's.
+    QTest::newRow(qPrintable(ui::screenName(which))) << which;
+  }
+}
+
+/// What a student has put on the screens a zoom change must keep.
+struct Answers {
+  QList<bool> boxes;
+  QString typed;
+  QString answer;
+};
+
+} // namespace
+
+class DesktopsTest final : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() {
+    test::setUpOnce();
+    qInfo("desktop %s: %dx%d at %.2f, work area %dx%d", qPrintable(QGuiApplication::primaryScreen()->name()),
+          QGuiApplication::primaryScreen()->geometry().width(), QGuiApplication::primaryScreen()->geometry().height(),
+          QGuiApplication::primaryScreen()->devicePixelRatio(), workArea().width(), workArea().height());
+  }
+
+  void everyScreenFitsTheWorkArea_data() { addEveryScreen(); }
+  void everyScreenFitsTheWorkArea() {
+    QFETCH(Screen, screen);
+    ScreenFlow flow;
+    flow.setWorkArea(workArea());
+    flow.start();
+    flow.jumpTo(Screen::Form15); // a screen shown first tells the flow its frame
+    flow.jumpTo(screen);
+    ui::ScreenWindow *window = flow.current();
+    QVERIFY(window);
+    QVERIFY2(workArea().contains(window->frameGeometry()), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                                          .arg(window->frameGeometry().x())
+                                                                          .arg(window->frameGeometry().y())
+                                                                          .arg(window->frameGeometry().width())
+                                                                          .arg(window->frameGeometry().height())));
+    // Zoom 1 where it fits, and only as much less as it must.
+    const QSize layout = window->layoutSize();
+    if (window->zoom() < 1) QVERIFY(ui::zoomed(layout, window->zoom() + 0.02).height() + 4 > workArea().height());
+    QCOMPARE(cutTexts(window), QStringList());
+  }
+
+  // A message box opens over the tallest screen inside the work area, at the screen's zoom.
+  void aMessageBoxFitsTheWorkArea() {
+    ScreenFlow flow;
+    flow.setWorkArea(workArea());
+    flow.jumpTo(Screen::Form1);
+    flow.jumpTo(Screen::Form7);
+    QRect boxFrame;
+    QTimer poll;
+    poll.setInterval(5);
+    connect(&poll, &QTimer::timeout, this, [&] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        boxFrame = box->frameGeometry();
+        box->button(QMessageBox::No)->click();
+      }
+    });
+    poll.start();
+    test::click(control(flow.current(), QStringLiteral("Command4")));
+    QVERIFY(!boxFrame.isNull());
+    QVERIFY(workArea().contains(boxFrame));
+  }
+
+  void textsStayWholeAtEveryZoom_data() { addEveryScreen(); }
+  void textsStayWholeAtEveryZoom() {
+    QFETCH(Screen, screen);
+    ScreenFlow flow;
+    flow.setWorkArea(workArea());
+    flow.jumpTo(screen);
+    ui::ScreenWindow *window = flow.current();
+    for (const double zoom : ui::kZoomSteps) {
+      flow.setZoom(zoom);
+      QVERIFY(window->zoom() <= zoom);
+      QVERIFY2(workArea().contains(window->frameGeometry()), qPrintable(QString::number(zoom)));
+      QCOMPARE(cutTexts(window), QStringList());
+    }
+  }
+
+  // Ctrl+Plus however the keyboard makes the plus, Ctrl+Minus and Ctrl+0, with a test half
+  // answered, a wish half typed and a question answered: nothing is lost.
+  void zoomKeysKeepEveryAnswer_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Ctrl+Shift+=") << int(Qt::Key_Plus)
+                                  << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Ctrl+=") << int(Qt::Key_Equal) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::newRow("Ctrl and keypad plus")
+        << int(Qt::Key_Plus) << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::KeypadModifier);
+  }
+  void zoomKeysKeepEveryAnswer() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    ScreenFlow flow;
+    flow.setWorkArea(workArea());
+
+    flow.jumpTo(Screen::Form8);
+    auto *entry = control<QLineEdit>(flow.current(), QStringLiteral("Text1"));
+    entry->setText(QString::fromUtf8("مهندس"));
+    flow.jumpTo(Screen::Form9);
+    auto *answerBox = control<QComboBox>(flow.current(), QStringLiteral("Combo1(2)"));
+    answerBox->setCurrentIndex(1);
+    flow.jumpTo(Screen::Form1);
+    QWidget *test = flow.current();
+    for (int row : {0, 3, 7}) test::click(control(test, QStringLiteral("Check3(%1)").arg(row)));
+    const auto boxes = [&] {
+      QList<bool> ticked;
+      for (auto *box : test->findChildren<ui::FaceButton *>()) ticked << box->isChecked();
+      return ticked;
+    };
+    const QList<bool> before = boxes();
+    const int total = statementTotal(flow.record().tests[0]);
+    const QString spoken = test::accessibleName(control(test, QStringLiteral("Check3(0)")));
+    const auto fitting = [&](QWidget *w, double wanted) {
+      const QRect client = w->geometry(), frame = w->frameGeometry();
+      const QMargins margins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                             frame.bottom() - client.bottom());
+      return ui::fittingZoom(static_cast<ui::ScreenWindow *>(w)->layoutSize(), margins, workArea().size(), wanted);
+    };
+
+    QWidget *focus = control(test, QStringLiteral("Check1(0)"));
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+    QTest::keyClick(focus, Qt::Key(key), modifiers);
+    // 150 %, or as much of it as the screen shown can be drawn at.
+    const double fits = fitting(test, 1.5);
+    QCOMPARE(flow.zoom(), std::max(1.0, fits));
+    QCOMPARE(static_cast<ui::ScreenWindow *>(test)->zoom(), fits);
+    QCOMPARE(boxes(), before);
+    QCOMPARE(statementTotal(flow.record().tests[0]), total);
+    QCOMPARE(entry->text(), QString::fromUtf8("مهندس"));
+    QCOMPARE(answerBox->currentIndex(), 1);
+    QCOMPARE(cutTexts(test), QStringList());
+    QCOMPARE(test::accessibleName(control(test, QStringLiteral("Check3(0)"))), spoken);
+
+    QTest::keyClick(focus, Qt::Key_Minus, Qt::ControlModifier);
+    QVERIFY(flow.zoom() < 1.5);
+    QTest::keyClick(focus, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(flow.zoom(), 1.0);
+    QCOMPARE(test->size(), ui::zoomed(static_cast<ui::ScreenWindow *>(test)->layoutSize(),
+                                      static_cast<ui::ScreenWindow *>(test)->zoom()));
+    QCOMPARE(boxes(), before);
+    // Later screens open at the zoom of the run.
+    QTest::keyClick(focus, Qt::Key_Plus, Qt::ControlModifier);
+    flow.jumpTo(Screen::Form15);
+    QCOMPARE(flow.current()->zoom(), fitting(flow.current(), flow.zoom()));
+  }
+
+  // A dark desktop palette installed before the screens are built changes no pixel of them.
+  void aDarkDesktopChangesNoPixel_data() {
+    QTest::addColumn<Screen>("screen");
+    for (Screen s : {Screen::Form1, Screen::Form5, Screen::Form7, Screen::Form8, Screen::Form9, Screen::Form15})
+      QTest::newRow(qPrintable(ui::screenName(s))) << s;
+  }
+  void aDarkDesktopChangesNoPixel() {
+    QFETCH(Screen, screen);
+    const auto picture = [&] {
+      ScreenFlow flow;
+      flow.jumpTo(screen);
+      QApplication::processEvents();
+      return flow.current()->grab().toImage();
+    };
+    // Large letters on a 200 % screen are drawn a shade differently the first time, before their
+    // glyphs are cached: the pictures compared are the second and the third.
+    picture();
+    const QImage light = picture();
+    const QPalette before = QApplication::palette();
+    QPalette dark;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+      dark.setColor(role, QColor(40, 40, 44));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+      dark.setColor(role, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+    const QImage underDark = picture();
+    QApplication::setPalette(before);
+    QVERIFY(light == underDark);
+  }
+};
+
+QTEST_MAIN(DesktopsTest)
+#include "tst_desktops.moc"
