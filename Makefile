@@ -7,7 +7,9 @@
 #   test         builds and runs every test (CTest)
 #   asan         `make test` in the asan-ubsan preset: AddressSanitizer (leaks checked) and
 #                UndefinedBehaviorSanitizer
-#   screenshots  renders every screen in its telling states to PNG files in OUT
+#   screenshots  renders every screen in its telling states to PNG files in OUT, and again in
+#                OUT/<desktop>/ on laptop and monitor screens, at zoom 150 % and 200 %, and
+#                under a dark desktop palette (scripts/screenshots)
 #   bench        builds the benchmark probes and measures start-up, memory and idle cost against a
 #                bare Qt window, RUNS alternating runs (bench/run.py; the probes' option,
 #                ZELMORA_BUILD_BENCH, then stays on in that build folder)
@@ -51,7 +53,7 @@ asan:
 	@$(MAKE) --no-print-directory test PRESET=asan-ubsan
 
 screenshots: build
-	QT_QPA_PLATFORM=offscreen ./build/$(PRESET)/tests/zelmora_screenshots $(OUT)
+	scripts/screenshots build/$(PRESET) $(OUT)
 
 # Builds the two probes alone.
 bench: deps
