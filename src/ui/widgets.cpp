@@ -141,7 +141,10 @@ void Cell::fitText() {
 
 void Cell::zoomChanged(double zoom) {
   m_zoom = zoom;
-  fitText();
+  // The window has given the cell its font as fitted at zoom 1, zoomed, with its margins: a legend
+  // line keeps its digit under its square that way. Only where the zoomed text no longer fits is
+  // it fitted again.
+  if (!textFits()) fitText();
   update();
 }
 
