@@ -54,6 +54,8 @@ void setUpApplication(QApplication &app) {
   // Closing any window ends the program through the flow, which also hides the rest.
   app.setQuitOnLastWindowClosed(false);
   registerFontSubstitutions();
+  // Not the desktop's default font, which differs from one desktop to the next.
+  QApplication::setFont(defaultFont());
   installArabicStandardButtons(app);
 }
 

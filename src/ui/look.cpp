@@ -73,6 +73,12 @@ QFont latinTextFont(QFont arabic) {
   return arabic;
 }
 
+QFont defaultFont() {
+  QFont f(faces().arabic);
+  f.setPointSizeF(9);
+  return f;
+}
+
 QFont sansFont(qreal pointSize) {
   QFont f(faces().sans);
   f.setPointSizeF(pointSize);

@@ -29,6 +29,10 @@ QFont arabicFont(qreal pointSize);
 /// Arabic one, which borrows from no other face. The Arabic face draws a full stop raised, as
 /// Arabic text wants it, which would turn "example.org" into "example·org".
 QFont latinTextFont(QFont arabic);
+/// The window's default font, the same on every screen and desktop: the Arabic face, regular, at
+/// 9 points. The layouts' default face has no Arabic letters of its own; this one fits their
+/// captions at their natural width where the sans stand-in is a quarter wider.
+QFont defaultFont();
 /// The sans face the layouts call "MS Sans Serif", bold.
 QFont sansFont(qreal pointSize);
 /// Chooses the faces the screens use: the ones the layouts name where installed, else the free

@@ -61,9 +61,8 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   m_list->installEventFilter(this);
   connect(m_list, &QListWidget::itemDoubleClicked, this, &WishesScreen::wishDoubleClicked);
 
-  // The note and the two buttons use the window's default face: plain "MS Sans Serif" 8.25 pt.
-  QFont plain = sansFont(8.25);
-  plain.setBold(false);
+  // The note and the two buttons use the window's default font, as every screen's buttons do.
+  const QFont plain = defaultFont();
   new Cell(this, QStringLiteral("Label1"), toQString(content::kWishesNote), twipsRect(3840, 7920, 4935, 375),
            {.font = plain,
             .text = colour::kRed,
