@@ -13,15 +13,19 @@ QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::functi
   const int stretches = widest > limits.narrowestStretch ? (widest - limits.narrowestStretch) / limits.stretchStep : 0;
   const qreal size = stated.pointSizeF();
   // A hair over the quotient, so that a floor the steps reach exactly counts however it rounds.
-  const int sizes = size > limits.smallestPointSize
-                        ? static_cast<int>(std::floor((size - limits.smallestPointSize) / limits.sizeStep + 1e-6))
-                        : 0;
+  int sizes = size > limits.smallestPointSize
+                  ? static_cast<int>(std::floor((size - limits.smallestPointSize) / limits.sizeStep + 1e-6))
+                  : 0;
+  // The smallest size itself is the last candidate, also where the steps pass it by (a zoomed size).
+  const bool offTheSteps =
+      size > limits.smallestPointSize && size - sizes * limits.sizeStep > limits.smallestPointSize + 1e-6;
+  if (offTheSteps) ++sizes;
   // Candidate 0 is the stated font, 1 to `stretches` narrow it, the rest make it smaller.
   auto candidate = [&](int i) {
     QFont f = stated;
     if (i == 0) return f;
     if (stretches > 0) f.setStretch(widest - std::min(i, stretches) * limits.stretchStep);
-    if (i > stretches) f.setPointSizeF(size - (i - stretches) * limits.sizeStep);
+    if (i > stretches) f.setPointSizeF(std::max(limits.smallestPointSize, size - (i - stretches) * limits.sizeStep));
     return f;
   };
   if (fits(stated)) return stated;
@@ -36,8 +40,19 @@ QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::functi
   return candidate(high);
 }
 
+QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::function<Fit(const QFont &)> &measure) {
+  const Fit asStated = measure(stated);
+  if (asStated.whole()) return stated;
+  FitLimits kept = limits;
+  if (asStated.width) kept.narrowestStretch = 100;
+  return fittedFont(stated, kept, [&](const QFont &candidate) { return measure(candidate).whole(); });
+}
+
 FitLimits textLimits(const QFont &stated) {
-  return {.narrowestStretch = 80, .stretchStep = 5, .smallestPointSize = stated.pointSizeF() / 2, .sizeStep = 0.25};
+  return {.narrowestStretch = 90,
+          .stretchStep = 5,
+          .smallestPointSize = std::min(stated.pointSizeF(), kSmallestReadablePointSize),
+          .sizeStep = 0.25};
 }
 
 } // namespace zelmora::ui

@@ -19,15 +19,29 @@ struct FitLimits {
   qreal sizeStep = 0.25;
 };
 
+/// How a text measures in a font: whether its width and its height fit the room.
+struct Fit {
+  bool width = true;
+  bool height = true;
+  bool whole() const { return width && height; }
+};
+
+/// No text is drawn smaller than this at zoom 1: smaller Arabic letters lose their dots.
+inline constexpr double kSmallestReadablePointSize = 9;
+
 /// The first font that `fits`, in this order: `stated` as it is; its letters narrowed from its own
 /// stretch (100 where it sets none) down to the narrowest; then, so narrowed, its size stepped down
 /// to the smallest. Where none fits, the last of them. Each candidate is taken to fit whenever the
 /// one before it does, so a binary search finds the first while trying only a handful: every
 /// size or stretch tried loads a font engine, which is what costs.
 QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::function<bool(const QFont &)> &fits);
+/// As above, for a text measured both ways: where only its height is tight, its letters are never
+/// narrowed, since narrower letters are no lower.
+QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::function<Fit(const QFont &)> &measure);
 
-/// The limits of a text cell's or a button's caption: letters narrowed to 80 % in steps of 5,
-/// then the size stepped down by a quarter point, never below half the stated size.
+/// The limits of a text cell's or a button's caption: letters narrowed to 90 % in steps of 5
+/// (Arabic letters squeezed further look wrong), then the size stepped down by a quarter point,
+/// never below 9 points (or the stated size, where that is smaller).
 FitLimits textLimits(const QFont &stated);
 
 } // namespace zelmora::ui

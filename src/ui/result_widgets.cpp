@@ -17,52 +17,8 @@ namespace zelmora::ui {
 namespace {
 
 constexpr qreal kGridPointSize = 12;
-// Below this an entry stops being comfortable to read; its tool tip and accessible name still
-// carry it whole.
-constexpr qreal kSmallestPointSize = 6.5;
-
-/// How a text falls into lines in a cell.
-struct Lines {
-  bool fits = true;
-  qreal pitch = 0;
-  qreal inkTop = 0;
-  int count = 0;
-};
-
-/// Breaks the layout's text at blanks to the width of `inside`, lines set one ink height plus a
-/// pixel apart rather than the stand-in face's much taller line box, so two lines fit where the
-/// face's own spacing leaves room for one. With `place`, centres the lines in `inside`.
-Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
-  QTextOption option(Qt::AlignHCenter);
-  option.setWrapMode(QTextOption::WordWrap);
-  option.setTextDirection(Qt::RightToLeft);
-  layout.setTextOption(option);
-  // The ink of letters that reach highest and lowest, so every cell of one size shares its
-  // baseline; united with the text's own ink so that nothing is cut.
-  const QFontMetricsF metrics(layout.font());
-  const QRectF ink = metrics.tightBoundingRect(QStringLiteral("\u0623\u0625\u0644\u0643\u062C\u064A\u0646()"))
-                         .united(metrics.tightBoundingRect(layout.text()));
-  Lines lines;
-  lines.pitch = ink.height() + 1;
-  lines.inkTop = ink.top();
-  if (place) {
-    // First count the lines, then centre the block of ink in the cell.
-    QTextLayout counter(layout.text(), layout.font());
-    lines.count = layOut(counter, inside, false).count;
-  }
-  const qreal blockTop = inside.top() + (inside.height() - (lines.count * lines.pitch - 1)) / 2;
-  layout.beginLayout();
-  int n = 0;
-  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++n) {
-    line.setLineWidth(inside.width());
-    if (line.naturalTextWidth() > inside.width()) lines.fits = false;
-    if (place) line.setPosition(QPointF(inside.left(), blockTop + n * lines.pitch - lines.inkTop - line.ascent()));
-  }
-  layout.endLayout();
-  lines.count = n;
-  if (n * lines.pitch - 1 > inside.height()) lines.fits = false;
-  return lines;
-}
+// An entry never shrinks below the smallest readable size; at that size it has three lines.
+constexpr qreal kSmallestPointSize = kSmallestReadablePointSize;
 
 } // namespace
 
@@ -107,13 +63,13 @@ void WishesBox::setLine(const std::string &line) {
 }
 
 ResultCell::ResultCell(QWidget *parent, int index, const QRect &geometry)
-    // Only the size gives way: narrowed Arabic letters in a grid of short entries look wrong.
+    // As every text: narrowed to 90 % at most, then smaller, never below the readable size.
     : Cell(parent, QStringLiteral("Label7(%1)").arg(index), QString(), geometry,
            {.font = arabicFont(kGridPointSize),
             .text = colour::windowText(),
             .background = colour::kResultCell,
             .border = true},
-           {.smallestPointSize = kSmallestPointSize}) {
+           {.narrowestStretch = 90, .stretchStep = 5, .smallestPointSize = kSmallestPointSize}) {
   setAccessibleName(toQString(content::kSpokenEmptyCell));
 }
 
@@ -132,10 +88,11 @@ void ResultCell::resizeEvent(QResizeEvent *event) {
   fitText();
 }
 
-bool ResultCell::textFitsWith(const QFont &candidate) const {
-  if (text().trimmed().isEmpty()) return true;
+Fit ResultCell::measureWith(const QFont &candidate) const {
+  if (text().trimmed().isEmpty()) return {};
   QTextLayout layout(text(), candidate);
-  return layOut(layout, inside(), false).fits;
+  const bool fits = layOut(layout, inside(), false).fits;
+  return {.width = fits, .height = fits};
 }
 
 void ResultCell::paintText(QPaintEvent *) {

@@ -37,7 +37,7 @@ public:
   qreal shownPointSize() const { return font().pointSizeF(); }
 
 protected:
-  bool textFitsWith(const QFont &candidate) const override;
+  Fit measureWith(const QFont &candidate) const override;
   void paintText(QPaintEvent *event) override;
   void resizeEvent(QResizeEvent *event) override;
 

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QTextLayout>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -19,6 +21,43 @@ namespace {
 constexpr qsizetype kLongestFittedText = 2000;
 } // namespace
 
+QRectF lineInk(const QFontMetricsF &metrics, const QString &text) {
+  const QRectF own = metrics.tightBoundingRect(text);
+  if (std::none_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); })) return own;
+  return metrics.tightBoundingRect(QStringLiteral("\u0623\u0625\u0644\u0643\u062C\u064A\u0646()")).united(own);
+}
+
+Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
+  QTextOption option(Qt::AlignHCenter);
+  option.setWrapMode(QTextOption::WordWrap);
+  option.setTextDirection(Qt::RightToLeft);
+  layout.setTextOption(option);
+  // The ink of letters that reach highest and lowest, so every cell of one size shares its
+  // baseline; united with the text's own ink so that nothing is cut.
+  const QFontMetricsF metrics(layout.font());
+  const QRectF ink = lineInk(metrics, layout.text());
+  Lines lines;
+  lines.pitch = ink.height() + 1;
+  lines.inkTop = ink.top();
+  if (place) {
+    // First count the lines, then centre the block of ink in the cell.
+    QTextLayout counter(layout.text(), layout.font());
+    lines.count = layOut(counter, inside, false).count;
+  }
+  const qreal blockTop = inside.top() + (inside.height() - (lines.count * lines.pitch - 1)) / 2;
+  layout.beginLayout();
+  int n = 0;
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++n) {
+    line.setLineWidth(inside.width());
+    if (line.naturalTextWidth() > inside.width()) lines.fits = false;
+    if (place) line.setPosition(QPointF(inside.left(), blockTop + n * lines.pitch - lines.inkTop - line.ascent()));
+  }
+  layout.endLayout();
+  lines.count = n;
+  if (n * lines.pitch - 1 > inside.height()) lines.fits = false;
+  return lines;
+}
+
 void putDigitUnderBox(Cell &line, qreal boxCentre) {
   const QString text = line.text();
   qsizetype at = 0;
@@ -29,8 +68,11 @@ void putDigitUnderBox(Cell &line, qreal boxCentre) {
     const QFontMetricsF m(font);
     return m.horizontalAdvance(text.left(at)) + m.horizontalAdvance(text.at(at)) / 2;
   };
-  // Only the letters narrow, a per cent at a time; the size stays the line's.
-  line.setFont(fittedFont(line.font(), {.narrowestStretch = QFont::ExtraCondensed, .stretchStep = 1},
+  // The letters narrow a per cent at a time, to 90 % at most; then the size steps down.
+  line.setFont(fittedFont(line.font(),
+                          {.narrowestStretch = 90,
+                           .stretchStep = 1,
+                           .smallestPointSize = std::min(line.font().pointSizeF(), kSmallestReadablePointSize)},
                           [&](const QFont &candidate) { return digitCentre(candidate) <= boxCentre - 1; }));
   const QMargins m = line.contentsMargins();
   line.setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre(line.font()))), m.bottom());
@@ -48,12 +90,16 @@ void centreInk(Cell &cell) {
   cell.setContentsMargins(m.left(), 1 + shift, m.right(), 1 - shift);
 }
 
-void fitCaption(QPushButton &button) {
+void fitCaption(QPushButton &button, double zoom) {
   // Room for the bevel and the focus ring on either side.
   const int room = button.width() - 12;
   const QString caption = button.text();
   const QFont stated = button.font();
-  button.setFont(fittedFont(stated, textLimits(stated), [&](const QFont &candidate) {
+  FitLimits limits = textLimits(stated);
+  // The smallest readable size at the window's zoom; a screen too small for zoom 1 allows a point
+  // less, as for cells.
+  limits.smallestPointSize = std::min(stated.pointSizeF(), kSmallestReadablePointSize * zoom - (zoom < 1 ? 1.0 : 0.0));
+  button.setFont(fittedFont(stated, limits, [&](const QFont &candidate) {
     return QFontMetricsF(candidate).horizontalAdvance(caption) <= room;
   }));
 }
@@ -63,9 +109,9 @@ namespace {
 class StandardButton final : public QPushButton, public ZoomAware {
 public:
   StandardButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
-  void zoomChanged(double) override {
+  void zoomChanged(double zoom) override {
     setFont(window()->font());
-    fitCaption(*this);
+    fitCaption(*this, zoom);
   }
 };
 } // namespace
@@ -130,13 +176,16 @@ void Cell::fitText() {
   if (m_zoom != 1) {
     stated.setPointSizeF(m_statedFont.pointSizeF() * m_zoom);
     limits.smallestPointSize *= m_zoom;
+    // Drawn smaller than stated because the screen is too small, a text that only just fitted at
+    // zoom 1 may lose a pixel of room more than its letters shrink: it may shrink a little further.
+    if (m_zoom < 1) limits.smallestPointSize -= 1;
   }
   const QString shown = text();
   if (shown.isEmpty() || shown.size() > kLongestFittedText) {
     setFont(stated);
     return;
   }
-  setFont(fittedFont(stated, limits, [this](const QFont &candidate) { return textFitsWith(candidate); }));
+  setFont(fittedFont(stated, limits, [this](const QFont &candidate) { return measureWith(candidate); }));
 }
 
 void Cell::zoomChanged(double zoom) {
@@ -148,15 +197,18 @@ void Cell::zoomChanged(double zoom) {
   update();
 }
 
-bool Cell::textFitsWith(const QFont &candidate) const {
+Fit Cell::measureWith(const QFont &candidate) const {
   const QFontMetricsF m(candidate);
   const QRectF room = contentsRect();
-  if (!wordWrap())
-    return m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine | Qt::TextExpandTabs, text()).width() <=
-           room.width();
+  if (!wordWrap()) {
+    const qreal width = m.boundingRect(QRectF(0, 0, 1e6, 1e6), Qt::TextSingleLine | Qt::TextExpandTabs, text()).width();
+    // The ink is centred in the cell (centreInk), whatever the margins say about the line box; it
+    // may touch the border line, as a parenthesis does, but not pass it.
+    return {.width = width <= room.width(), .height = m.tightBoundingRect(text()).height() <= height()};
+  }
   const QRectF needed =
       m.boundingRect(room, static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs, text());
-  return needed.height() <= room.height() && needed.width() <= room.width();
+  return {.width = needed.width() <= room.width(), .height = needed.height() <= room.height()};
 }
 
 void Cell::setTextColour(const QColor &colour) {
@@ -201,18 +253,21 @@ void FaceButton::setFaceColour(const QColor &colour) {
   update();
 }
 
-bool FaceButton::captionFitsWith(const QFont &candidate, const QRect &room) const {
-  // A box's caption may wrap onto a second line; a command button's stays on one. Measured as it
-  // will be drawn: wrapped within the room.
+Fit FaceButton::measureCaption(const QFont &candidate, const QRect &room) const {
   const QFontMetricsF m(candidate);
-  const QRectF needed = m.boundingRect(QRectF(room), Qt::AlignCenter | Qt::TextWordWrap, text());
-  const qreal height = isCheckable() ? room.height() : m.lineSpacing() * 1.5;
-  return needed.height() <= height && needed.width() <= room.width();
+  // A caption on one line is measured by its ink: a digit is far lower than the face's line box.
+  if (m.horizontalAdvance(text()) <= room.width())
+    return {.width = true, .height = lineInk(m, text()).height() <= room.height()};
+  // A command button's caption stays on one line; a box's may wrap, its lines set close.
+  if (!isCheckable()) return {.width = false, .height = true};
+  QTextLayout layout(text(), candidate);
+  const bool fits = layOut(layout, QRectF(room), false).fits;
+  return {.width = fits, .height = fits};
 }
 
 bool FaceButton::captionFits() const {
   const QRect room = captionRoom();
-  return captionFitsWith(captionFont(room), room);
+  return measureCaption(captionFont(room), room).whole();
 }
 
 QRect FaceButton::captionRoom() const { return rect().adjusted(3, 2, -3, -2); }
@@ -222,8 +277,8 @@ QFont FaceButton::captionFont(const QRect &room) const {
   auto fittingFor = std::make_tuple(text(), room.size(), isCheckable(), font());
   if (m_fittedFor != fittingFor) {
     m_fittedFor = std::move(fittingFor);
-    m_fittedFont = fittedFont(font(), textLimits(font()),
-                              [&](const QFont &candidate) { return captionFitsWith(candidate, room); });
+    m_fittedFont =
+        fittedFont(font(), textLimits(font()), [&](const QFont &candidate) { return measureCaption(candidate, room); });
   }
   return m_fittedFont;
 }
@@ -263,9 +318,22 @@ void FaceButton::paintEvent(QPaintEvent *) {
   QRect textRect = captionRoom();
   if (sunken) textRect.translate(1, 1);
   p.setPen(isEnabled() ? colour::buttonText() : shade);
-  p.setFont(captionFont(textRect));
+  const QFont caption = captionFont(textRect);
+  p.setFont(caption);
   p.setLayoutDirection(layoutDirection());
-  p.drawText(textRect, Qt::AlignCenter | Qt::TextWordWrap, text());
+  const QFontMetricsF m(caption);
+  if (m.horizontalAdvance(text()) <= textRect.width()) {
+    // One line, its ink in the middle of the room: the face's line box would push a low caption
+    // off centre, into the bevel.
+    const QRectF ink = lineInk(m, text());
+    const QPointF baseline(textRect.center().x() + 0.5 - ink.center().x(),
+                           textRect.center().y() + 0.5 - ink.center().y());
+    p.drawText(QPointF(std::round(baseline.x()), std::round(baseline.y())), text());
+  } else {
+    QTextLayout layout(text(), caption);
+    layOut(layout, QRectF(textRect), true);
+    layout.draw(&p, QPointF(0, 0));
+  }
 
   if (hasFocus()) {
     // A clear, dotted focus ring inside the bevel: keyboard users must see where they are.

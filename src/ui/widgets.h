@@ -14,6 +14,9 @@
 #include <tuple>
 
 class QPainter;
+class QTextLayout;
+class QFontMetricsF;
+class QRectF;
 
 namespace zelmora::ui {
 
@@ -48,7 +51,7 @@ public:
   void zoomChanged(double zoom) override;
   double zoom() const { return m_zoom; }
   /// Whether the whole text lies inside the cell, as it is drawn.
-  bool textFits() const { return textFitsWith(font()); }
+  bool textFits() const { return measureWith(font()).whole(); }
 
 protected:
   /// A cell whose font gives way within `limits`. Cell's own measure fits the text given here:
@@ -56,8 +59,9 @@ protected:
   Cell(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look,
        const FitLimits &limits);
 
-  /// Whether the text shown fits the cell in `candidate`, measured as it is drawn.
-  virtual bool textFitsWith(const QFont &candidate) const;
+  /// How the text shown fits the cell in `candidate`, measured as it is drawn: a line by its
+  /// advance and the ink of the letters it has, not by the face's whole line box.
+  virtual Fit measureWith(const QFont &candidate) const;
   /// Draws the text; the background is the label's, and the border is drawn over both.
   virtual void paintText(QPaintEvent *event);
   /// Sets the font the text fits in: the stated one where it fits, else as little less as fits.
@@ -74,6 +78,23 @@ private:
   double m_zoom = 1;
 };
 
+/// How a text falls into lines in a cell.
+struct Lines {
+  bool fits = true;
+  qreal pitch = 0;
+  qreal inkTop = 0;
+  int count = 0;
+};
+
+/// The ink of a line of `text`: a word by the letters that reach highest and lowest in the face,
+/// so that every word of one size shares its baseline; figures alone by their own ink.
+QRectF lineInk(const QFontMetricsF &metrics, const QString &text);
+
+/// Breaks the layout's text at blanks to the width of `inside`, lines set one ink height plus a
+/// pixel apart rather than the stand-in face's much taller line box, so two lines fit where the
+/// face's own spacing leaves room for one. With `place`, centres the lines in `inside`.
+Lines layOut(QTextLayout &layout, const QRectF &inside, bool place);
+
 /// Pads a right-aligned legend `line` on the right so that its first digit falls `boxCentre`
 /// pixels left of the line's right end, in the middle of the digit square placed there; where
 /// the words before the digit run too wide for that, their letters are narrowed first.
@@ -85,7 +106,7 @@ void putDigitUnderBox(Cell &line, qreal boxCentre);
 void centreInk(Cell &cell);
 
 /// Steps a plain push button's font down, only if needed, until its caption fits on one line.
-void fitCaption(QPushButton &button);
+void fitCaption(QPushButton &button, double zoom = 1);
 
 /// A standard push button in the window's default font, its caption fitted to it; Enter and
 /// Space press it when focused.
@@ -110,7 +131,7 @@ protected:
 
 private:
   QFont captionFont(const QRect &room) const;
-  bool captionFitsWith(const QFont &candidate, const QRect &room) const;
+  Fit measureCaption(const QFont &candidate, const QRect &room) const;
   QRect captionRoom() const;
 
   QColor m_face;

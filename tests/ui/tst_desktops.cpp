@@ -93,7 +93,7 @@ private slots:
     // Zoom 1 where it fits, and only as much less as it must.
     const QSize layout = window->layoutSize();
     if (window->zoom() < 1) QVERIFY(ui::zoomed(layout, window->zoom() + 0.02).height() + 4 > workArea().height());
-    QCOMPARE(cutTexts(window), QStringList());
+    QCOMPARE(cutTexts(window).join(QStringLiteral(" | ")), QString());
   }
 
   // A message box opens over the tallest screen inside the work area, at the screen's zoom.
@@ -128,7 +128,7 @@ private slots:
       flow.setZoom(zoom);
       QVERIFY(window->zoom() <= zoom);
       QVERIFY2(workArea().contains(window->frameGeometry()), qPrintable(QString::number(zoom)));
-      QCOMPARE(cutTexts(window), QStringList());
+      QCOMPARE(cutTexts(window).join(QStringLiteral(" | ")), QString());
     }
   }
 
@@ -184,7 +184,7 @@ private slots:
     QCOMPARE(statementTotal(flow.record().tests[0]), total);
     QCOMPARE(entry->text(), QString::fromUtf8("مهندس"));
     QCOMPARE(answerBox->currentIndex(), 1);
-    QCOMPARE(cutTexts(test), QStringList());
+    QCOMPARE(cutTexts(test).join(QStringLiteral(" | ")), QString());
     QCOMPARE(test::accessibleName(control(test, QStringLiteral("Check3(0)"))), spoken);
 
     QTest::keyClick(focus, Qt::Key_Minus, Qt::ControlModifier);

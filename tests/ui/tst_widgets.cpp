@@ -115,7 +115,7 @@ private slots:
     // A result cell or the wishes box: the size alone, down to 6.5 pt.
     QTest::newRow("no narrowing allowed: size only") << 12.0 << 0 << 100 << 1 << 6.5 << 1000.0 << 0 << 10.0;
     QTest::newRow("no narrowing allowed, nothing fits") << 12.0 << 0 << 100 << 1 << 6.5 << 1.0 << 0 << 6.5;
-    QTest::newRow("a floor between steps is never passed") << 12.0 << 0 << 100 << 1 << 6.6 << 1.0 << 0 << 6.75;
+    QTest::newRow("a floor between steps is the last size tried") << 12.0 << 0 << 100 << 1 << 6.6 << 1.0 << 0 << 6.6;
     QTest::newRow("a floor above the stated size") << 6.0 << 0 << 100 << 1 << 6.5 << 1.0 << 0 << 6.0;
     // A legend line: the letters alone, a per cent at a time, down to extra-condensed.
     QTest::newRow("no shrinking allowed: letters only") << 14.25 << 0 << 62 << 1 << kNoFloor << 1268.25 << 89 << 14.25;
@@ -148,6 +148,28 @@ private slots:
     QVERIFY(text.smallestTried >= std::min(smallest, size));
     QVERIFY2(text.tries <= 7, qPrintable(QString::number(text.tries)));
     if (budget >= (stretch == 0 ? 100 : stretch) * size) QCOMPARE(text.tries, 1);
+  }
+  // Measured both ways, a text only too tall is made smaller, never narrower: narrower letters
+  // are no lower. A text too wide still narrows first.
+  void onlyAWidthTooTightNarrowsTheLetters() {
+    QFont stated(QStringLiteral("Sans"));
+    stated.setPointSizeF(12);
+    const ui::FitLimits limits = ui::textLimits(stated);
+    const auto stretchOf = [](const QFont &f) { return f.stretch() == QFont::AnyStretch ? 100 : f.stretch(); };
+    const QFont tall = ui::fittedFont(stated, limits, [&](const QFont &candidate) {
+      return ui::Fit{.width = true, .height = candidate.pointSizeF() <= 10.5};
+    });
+    QCOMPARE(stretchOf(tall), 100);
+    QCOMPARE(tall.pointSizeF(), 10.5);
+    const QFont wide = ui::fittedFont(stated, limits, [&](const QFont &candidate) {
+      return ui::Fit{.width = stretchOf(candidate) * candidate.pointSizeF() <= 95 * 12, .height = true};
+    });
+    QCOMPARE(stretchOf(wide), 95);
+    QCOMPARE(wide.pointSizeF(), 12.0);
+    // Never below 90 %, nor below the smallest readable size.
+    const QFont neither = ui::fittedFont(stated, limits, [](const QFont &) { return ui::Fit{.width = false}; });
+    QCOMPARE(stretchOf(neither), 90);
+    QCOMPARE(neither.pointSizeF(), ui::kSmallestReadablePointSize);
   }
 
   // The delete question reads left to right, yet its text stands at the right: a first line
