@@ -12,6 +12,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelmora::ui {
 
@@ -236,6 +237,16 @@ void Cell::paintEvent(QPaintEvent *event) {
 
 void Cell::paintText(QPaintEvent *event) { QLabel::paintEvent(event); }
 
+QColor tickedFace(const QColor &face) { return face.darker(170); }
+
+QColor captionColourOn(const QColor &face) {
+  // Black or white, whichever stands out more from the face (relative luminance).
+  const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+  const double luminance =
+      0.2126 * channel(face.redF()) + 0.7152 * channel(face.greenF()) + 0.0722 * channel(face.blueF());
+  return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? colour::kBlack : colour::kWhite;
+}
+
 FaceButton::FaceButton(QWidget *parent, const QString &objectName, const QString &caption, const QRect &geometry,
                        const QFont &font, const QColor &face)
     : QPushButton(caption, parent), m_face(face) {
@@ -286,15 +297,19 @@ QFont FaceButton::captionFont(const QRect &room) const {
 void FaceButton::paintEvent(QPaintEvent *) {
   QPainter p(this);
   const QRect r = rect();
-  p.fillRect(r, isEnabled() ? m_face : m_face.darker(110));
+  // A ticked box is pressed in: its face a deep shade of its own colour, seen at a glance on any
+  // background and under any row mark.
+  const QColor face = !isEnabled() ? m_face.darker(110) : isChecked() ? tickedFace(m_face) : m_face;
+  p.fillRect(r, face);
 
   const bool sunken = isDown() || isChecked();
   const QColor &light = colour::kWhite, &shade = colour::kShadow, &dark = colour::kBlack;
   const QColor outerTopLeft = sunken ? dark : light;
   const QColor outerBottomRight = sunken ? light : dark;
   const QColor innerTopLeft = sunken ? shade : m_face.lighter(115);
-  const QColor innerBottomRight = sunken ? m_face.lighter(115) : shade;
-  // One device pixel at every zoom and scale, the same on all four sides.
+  const QColor innerBottomRight = sunken ? face.lighter(115) : shade;
+  // One device pixel at every zoom and scale, the same on all four sides, the outer one on the
+  // control's last pixel so that no strip of face shows outside it.
   auto bevel = [&p](const QRect &b, const QColor &tl, const QColor &br) {
     p.setPen(QPen(tl, 0));
     p.drawLine(b.topLeft(), b.topRight());
@@ -304,20 +319,19 @@ void FaceButton::paintEvent(QPaintEvent *) {
     p.drawLine(b.topRight(), b.bottomRight());
   };
   if (isChecked()) {
-    // A ticked box stays pressed; a heavier dark rim tells it from an unticked one at a glance
-    // while the face keeps its colour.
+    // Pressed deeper than a button held down: a heavy dark rim, then a shaded bevel inside it.
     p.setPen(QPen(dark, 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
-    bevel(r.adjusted(2, 2, -3, -3), shade, m_face.lighter(115));
+    bevel(r.adjusted(2, 2, -2, -2), shade, face.lighter(115));
   } else {
-    bevel(r.adjusted(0, 0, -1, -1), outerTopLeft, outerBottomRight);
-    bevel(r.adjusted(1, 1, -2, -2), innerTopLeft, innerBottomRight);
+    bevel(r, outerTopLeft, outerBottomRight);
+    bevel(r.adjusted(1, 1, -1, -1), innerTopLeft, innerBottomRight);
   }
 
   QRect textRect = captionRoom();
   if (sunken) textRect.translate(1, 1);
-  p.setPen(isEnabled() ? colour::buttonText() : shade);
+  p.setPen(!isEnabled() ? shade : isChecked() ? captionColourOn(face) : colour::buttonText());
   const QFont caption = captionFont(textRect);
   p.setFont(caption);
   p.setLayoutDirection(layoutDirection());

@@ -7,6 +7,7 @@
 
 #include "ui/fitting.h"
 #include "ui/messages.h"
+#include "ui/widgets.h"
 
 #include <QImage>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 using namespace zelmora;
@@ -182,6 +184,38 @@ private slots:
              qPrintable(QStringLiteral("first line %1 px from the left, %2 px from the right")
                             .arg(line.fromLeft)
                             .arg(line.fromRight)));
+  }
+
+  // A box is drawn to its last pixel: the dark edge of a raised box on its right and bottom rows,
+  // with no strip of face outside it. A ticked box stands out from an unticked one by its face,
+  // on the sheets' green, on a test row and under a red mark.
+  void boxesShowTheirEdgeAndTheirTick_data() {
+    QTest::addColumn<QColor>("face");
+    QTest::newRow("sheet") << ui::colour::kFace;
+    QTest::newRow("test row") << QColor(192, 186, 166);
+    QTest::newRow("red mark") << QColor(255, 0, 0);
+  }
+  void boxesShowTheirEdgeAndTheirTick() {
+    QFETCH(QColor, face);
+    QWidget window;
+    window.resize(200, 100);
+    ui::FaceButton box(&window, QStringLiteral("box"), QStringLiteral("1"), QRect(10, 10, 57, 41),
+                       ui::arabicFont(14.25), face);
+    box.setCheckable(true);
+    const QImage up = box.grab().toImage();
+    QCOMPARE(up.pixelColor(56, 20), ui::colour::kBlack);
+    QCOMPARE(up.pixelColor(20, 40), ui::colour::kBlack);
+    QCOMPARE(up.pixelColor(0, 20), ui::colour::kWhite);
+    box.setChecked(true);
+    const QImage down = box.grab().toImage();
+    const QColor upFace = up.pixelColor(8, 8), downFace = down.pixelColor(8, 8);
+    QCOMPARE(upFace, face);
+    const auto luminance = [](const QColor &c) {
+      const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+      return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double contrast = (luminance(upFace) + 0.05) / (luminance(downFace) + 0.05);
+    QVERIFY2(contrast >= 2, qPrintable(QString::number(contrast)));
   }
 };
 
