@@ -10,7 +10,9 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
+
 #include <QTextOption>
+#include <algorithm>
 
 namespace zelmora::ui {
 
@@ -55,7 +57,24 @@ WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(pa
   p.setColor(QPalette::WindowText, colour::kBlack);
   setPalette(p);
   setAccessibleName(toQString(content::kWishesCaption).simplified());
+  showWholeLines();
 }
+
+int WishesBox::linesShown() const {
+  const int line = QFontMetrics(font()).lineSpacing();
+  return line > 0 ? viewport()->height() / line : 0;
+}
+
+void WishesBox::showWholeLines() {
+  const int line = QFontMetrics(font()).lineSpacing();
+  const int margins = 2 * static_cast<int>(document()->documentMargin());
+  const int inner = height() - 2 * frameWidth();
+  const int spare = std::max(0, inner - margins - std::max(1, (inner - margins) / line) * line);
+  // The view scrolls a line at a time, so whole lines are all it ever shows.
+  setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+}
+
+void WishesBox::zoomChanged(double) { showWholeLines(); }
 
 void WishesBox::setLine(const std::string &line) {
   setPlainText(QString::fromStdString(line));

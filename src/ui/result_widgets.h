@@ -13,13 +13,20 @@ namespace zelmora::ui {
 
 /// The wishes box of a result screen: a bordered, read-only text in the look of a result cell that
 /// wraps and scrolls, so a wishes line of any length can be read in full.
-class WishesBox final : public QPlainTextEdit {
+class WishesBox final : public QPlainTextEdit, public ZoomAware {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(WishesBox)
 public:
   WishesBox(QWidget *parent, const QRect &geometry);
   void setLine(const std::string &line);
   QString line() const { return toPlainText(); }
+  /// How many whole lines the box shows at once.
+  int linesShown() const;
+  void zoomChanged(double zoom) override;
+
+private:
+  /// Narrows the view to whole lines, centred in the box: no line shows cut in half.
+  void showWholeLines();
 };
 
 /// A result grid cell: result-cell background, thin border, 12 pt text centred. An entry too long

@@ -52,10 +52,11 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   m_list->setFont(arabicFont(21.75));
   m_list->setLayoutDirection(Qt::RightToLeft);
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
-  // One line per wish, all of one height: a very long wish or a very long list stays quick.
-  m_list->setUniformItemSizes(true);
-  m_list->setWordWrap(false);
+  // A long wish wraps within the list, so that it can be read whole.
+  m_list->setWordWrap(true);
   m_list->setTextElideMode(Qt::ElideNone);
+  m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
   m_list->setAccessibleName(toQString(content::kSpokenWishList));
   m_list->setAccessibleDescription(toQString(content::kSpokenWishListHint));
   m_list->installEventFilter(this);

@@ -1079,7 +1079,8 @@ private slots:
       box->button(QMessageBox::Yes)->click();
     });
     answer.start();
-    doubleClick(list, list->visualItemRect(list->item(0)).center());
+    // A long wish wraps into an item taller than the list: click where it shows.
+    doubleClick(list, list->visualItemRect(list->item(0)).intersected(list->viewport()->rect()).center());
     QCOMPARE(text, ui::toQString(content::kDeleteWishQuestion) + named);
     QVERIFY2(place.height() <= QGuiApplication::primaryScreen()->availableGeometry().height(),
              qPrintable(QString::number(place.height())));
@@ -1174,7 +1175,8 @@ private slots:
       QVERIFY(trigger || list);
       CloseUnderBox closer(window);
       if (list)
-        doubleClick(list, list->visualItemRect(list->item(0)).center());
+        // A long wish wraps into an item taller than the list: click where it shows.
+        doubleClick(list, list->visualItemRect(list->item(0)).intersected(list->viewport()->rect()).center());
       else
         zelmora::test::click(trigger);
       QVERIFY2(closer.closed(), "no message box opened");
