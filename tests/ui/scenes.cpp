@@ -2,6 +2,8 @@
 
 #include "screenshots.h"
 
+#include "core/result.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
@@ -25,6 +27,13 @@ bool addScene(const char *name, Scene scene) {
 }
 
 const std::vector<std::pair<QString, Scene>> &scenes() { return registry(); }
+
+void runScene(const Scene &scene, Shooter &shooter, double zoom) {
+  programRandom() = HintRandom{};
+  ui::ScreenFlow flow;
+  flow.setZoom(zoom);
+  scene(flow, shooter);
+}
 
 void Shooter::save(QWidget *window, const QString &name) {
   if (!window) {

@@ -42,9 +42,7 @@ int main(int argc, char *argv[]) {
   });
   for (const auto &[name, scene] : zelmora::shots::scenes()) {
     if (!filter.isEmpty() && !name.contains(filter)) continue;
-    zelmora::ui::ScreenFlow flow;
-    flow.setZoom(zoom);
-    scene(flow, shooter);
+    zelmora::shots::runScene(scene, shooter, zoom);
   }
   for (const QString &path : saved) std::printf("%s\n", qPrintable(path));
   return saved.empty() ? 1 : 0;

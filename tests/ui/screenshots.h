@@ -46,6 +46,10 @@ bool addScene(const char *name, Scene scene);
 /// Every registered scene with its name, in the order they were registered.
 const std::vector<std::pair<QString, Scene>> &scenes();
 
+/// Runs a scene on a fresh flow drawn at `zoom`. The hint colours' generator starts over first,
+/// as in a fresh run of the program: a scene's pictures do not depend on the scenes before it.
+void runScene(const Scene &scene, Shooter &shooter, double zoom = 1);
+
 #define ZELMORA_SCENE_CAT2(a, b) a##b
 #define ZELMORA_SCENE_CAT(a, b) ZELMORA_SCENE_CAT2(a, b)
 /// ZELMORA_SCENE("name") { ... uses flow and shooter ... }
