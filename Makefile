@@ -10,6 +10,11 @@
 #   screenshots  renders every screen in its telling states to PNG files in OUT, and again in
 #                OUT/<desktop>/ on laptop and monitor screens, at zoom 150 % and 200 %, and
 #                under a dark desktop palette (scripts/screenshots)
+#   reference-pictures
+#                rewrites the reference pictures in tests/ui/reference/ from the current build:
+#                every scene at zoom 1 on the offscreen platform's own screen, which tst_reference
+#                compares the program's drawing with. Run it after a deliberate change to the look,
+#                look at the pictures, and commit them with the change
 #   bench        builds the benchmark probes and measures start-up, memory and idle cost against a
 #                bare Qt window, RUNS alternating runs (bench/run.py; the probes' option,
 #                ZELMORA_BUILD_BENCH, then stays on in that build folder)
@@ -32,7 +37,7 @@ JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 RUNS   ?= 41
 OUT    ?= screenshots
 
-.PHONY: run test asan screenshots bench package format tidy deps configure build clean
+.PHONY: run test asan screenshots reference-pictures bench package format tidy deps configure build clean
 
 deps:
 	@scripts/install-deps
@@ -54,6 +59,12 @@ asan:
 
 screenshots: build
 	scripts/screenshots build/$(PRESET) $(OUT)
+
+# Old pictures go first: a scene removed or renamed leaves no reference behind.
+reference-pictures: build
+	rm -f tests/ui/reference/*.png
+	QT_QPA_PLATFORM=offscreen build/$(PRESET)/tests/zelmora_screenshots tests/ui/reference >/dev/null
+	@echo "reference-pictures: $$(ls tests/ui/reference/*.png | wc -l) pictures in tests/ui/reference/"
 
 # Builds the two probes alone.
 bench: deps

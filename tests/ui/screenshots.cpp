@@ -9,87 +9,11 @@
 
 #include "ui/application.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
-#include <QPalette>
-#include <QTimer>
-#include <QWidget>
 
 #include <cstdio>
-#include <utility>
-
-namespace zelmora::shots {
-
-namespace {
-std::vector<std::pair<QString, Scene>> &scenes() {
-  static std::vector<std::pair<QString, Scene>> all;
-  return all;
-}
-} // namespace
-
-bool addScene(const char *name, Scene scene) {
-  scenes().emplace_back(QString::fromUtf8(name), std::move(scene));
-  return true;
-}
-
-void Shooter::save(QWidget *window, const QString &name) {
-  if (!window) {
-    std::fprintf(stderr, "no window for %s\n", qPrintable(name));
-    return;
-  }
-  QApplication::processEvents();
-  const QString path = QDir(m_dir).filePath(name + QStringLiteral(".png"));
-  if (window->grab().save(path))
-    m_saved.push_back(path);
-  else
-    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
-}
-
-void Shooter::saveMessage(const std::function<void()> &action, const QString &name, int button) {
-  QTimer poll;
-  poll.setInterval(10);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box) return;
-    poll.stop();
-    save(box, name);
-    if (auto *b = box->button(static_cast<QMessageBox::StandardButton>(button)))
-      b->click();
-    else
-      box->reject();
-  });
-  poll.start();
-  action();
-}
-
-QPalette darkDesktopPalette() {
-  // The colours of a typical dark desktop theme: light text on dark windows and buttons.
-  QPalette dark;
-  const QColor window(45, 45, 48), base(30, 30, 30), text(230, 230, 230), button(60, 60, 64);
-  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    dark.setColor(group, QPalette::Window, window);
-    dark.setColor(group, QPalette::WindowText, text);
-    dark.setColor(group, QPalette::Base, base);
-    dark.setColor(group, QPalette::AlternateBase, window);
-    dark.setColor(group, QPalette::Text, text);
-    dark.setColor(group, QPalette::Button, button);
-    dark.setColor(group, QPalette::ButtonText, text);
-    dark.setColor(group, QPalette::ToolTipBase, base);
-    dark.setColor(group, QPalette::ToolTipText, text);
-    dark.setColor(group, QPalette::Highlight, QColor(42, 130, 218));
-    dark.setColor(group, QPalette::HighlightedText, QColor(0, 0, 0));
-    dark.setColor(group, QPalette::Light, QColor(80, 80, 84));
-    dark.setColor(group, QPalette::Midlight, QColor(70, 70, 74));
-    dark.setColor(group, QPalette::Mid, QColor(40, 40, 42));
-    dark.setColor(group, QPalette::Dark, QColor(20, 20, 22));
-    dark.setColor(group, QPalette::Shadow, QColor(0, 0, 0));
-  }
-  return dark;
-}
-
-} // namespace zelmora::shots
+#include <vector>
 
 int main(int argc, char *argv[]) {
   QApplication app(argc, argv);
@@ -107,13 +31,19 @@ int main(int argc, char *argv[]) {
   }
   QDir().mkpath(args.at(1));
   const QString filter = args.size() > 2 ? args.at(2) : QString();
-  zelmora::shots::Shooter shooter(args.at(1));
-  for (auto &[name, scene] : zelmora::shots::scenes()) {
+  const QDir dir(args.at(1));
+  std::vector<QString> saved;
+  zelmora::shots::Shooter shooter([&](const QString &name, const QImage &picture) {
+    const QString path = dir.filePath(name + QStringLiteral(".png"));
+    if (picture.save(path))
+      saved.push_back(path);
+    else
+      std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  });
+  for (const auto &[name, scene] : zelmora::shots::scenes()) {
     if (!filter.isEmpty() && !name.contains(filter)) continue;
-    zelmora::ui::ScreenFlow flow;
-    flow.setZoom(zoom);
-    scene(flow, shooter);
+    zelmora::shots::runScene(scene, shooter, zoom);
   }
-  for (const QString &path : shooter.saved()) std::printf("%s\n", qPrintable(path));
-  return shooter.saved().empty() ? 1 : 0;
+  for (const QString &path : saved) std::printf("%s\n", qPrintable(path));
+  return saved.empty() ? 1 : 0;
 }
