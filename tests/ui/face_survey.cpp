@@ -227,11 +227,17 @@ QStringList borrowedFaces(const Text &t, const QFont &font, const QString &face)
   return others;
 }
 
-Verdict judge(const Text &t, const QString &face) {
+/// The text's stated font in `face`, bold, at natural width.
+QFont inFace(const Text &t, const QString &face) {
   QFont font = t.stated;
   font.setFamilies({face});
   font.setBold(true);
   font.setStretch(100);
+  return font;
+}
+
+Verdict judge(const Text &t, const QString &face) {
+  const QFont font = inFace(t, face);
   Verdict v;
   v.whole = fitsIn(t, font);
   v.size = v.whole ? font.pointSizeF() : largestFittingSize(t, font);
@@ -392,7 +398,8 @@ struct FaceResult {
   int worstAt = -1;
   int belowReadable = 0;
   int borrowing = 0;
-  qreal advance = 0; // of every text on one line at its stated size: how large the face's letters are
+  qreal width = 1; // the texts' advance widths against the face in use's: how large its letters are
+  int wholeAtEqualWidth = 0; // whole at sizes scaled so that its letters are as wide as the face in use's
 };
 
 bool hasTrueBold(const QString &face) {
@@ -401,10 +408,19 @@ bool hasTrueBold(const QString &face) {
                      [&](const QString &style) { return QFontDatabase::weight(face, style) >= QFont::Bold; });
 }
 
-FaceResult survey(const QString &face, const std::vector<Text> &texts) {
+/// Every text's advance width on one line at its stated size, added up.
+qreal totalAdvance(const QString &face, const std::vector<Text> &texts) {
+  qreal total = 0;
+  for (const Text &t : texts) total += QFontMetricsF(inFace(t, face)).horizontalAdvance(t.text);
+  return total;
+}
+
+/// `face` measured on every text; `referenceAdvance` is the face in use's total advance width.
+FaceResult survey(const QString &face, const std::vector<Text> &texts, qreal referenceAdvance) {
   FaceResult r;
   r.face = face;
   r.trueBold = hasTrueBold(face);
+  r.width = totalAdvance(face, texts) / referenceAdvance;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     const Verdict v = judge(texts[i], face);
     if (v.whole)
@@ -418,10 +434,11 @@ FaceResult survey(const QString &face, const std::vector<Text> &texts) {
     r.worstNarrowed = std::min(r.worstNarrowed, v.sizeNarrowed);
     if (v.size < kSmallestReadable) ++r.belowReadable;
     if (!v.borrowedFrom.isEmpty()) ++r.borrowing;
-    QFont font = texts[i].stated;
-    font.setFamilies({face});
-    font.setBold(true);
-    r.advance += QFontMetricsF(font).horizontalAdvance(texts[i].text);
+    // A face with smaller letters fits more at the same point size, and reads smaller too: at the
+    // size that makes its letters as wide as the face in use's, the two compare like for like.
+    QFont equal = inFace(texts[i], face);
+    equal.setPointSizeF(equal.pointSizeF() / r.width);
+    if (fitsIn(texts[i], equal)) ++r.wholeAtEqualWidth;
     r.verdicts.push_back(v);
   }
   return r;
@@ -444,13 +461,10 @@ const std::array<const char *, 16> kRoles{
     "result ACD",       "result BCD",       "instructions",     "farewell"};
 
 void printTable(const std::vector<FaceResult> &results, const std::vector<Text> &texts, const QString &inUse) {
-  // Letter size is told against the face in use, or the first face where that one is not measured.
-  qreal reference = results.front().advance;
-  for (const FaceResult &r : results)
-    if (r.face == inUse) reference = r.advance;
   auto row = [](const QString &face, auto count, auto whole, auto narrowed, const QString &worst,
-                const QString &worstNarrowed, auto below, auto width, auto borrowing, const QString &where) {
-    print(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9  %10")
+                const QString &worstNarrowed, auto below, auto width, auto equal, auto borrowing,
+                const QString &where) {
+    print(QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10  %11")
               .arg(face, -22)
               .arg(count, 5)
               .arg(whole, 5)
@@ -459,18 +473,19 @@ void printTable(const std::vector<FaceResult> &results, const std::vector<Text> 
               .arg(worstNarrowed, 6)
               .arg(below, 5)
               .arg(width, 5)
+              .arg(equal, 6)
               .arg(borrowing, 6)
               .arg(where));
   };
   row(QStringLiteral("face"), QStringLiteral("texts"), QStringLiteral("whole"), QStringLiteral("<=90%"),
       QStringLiteral("worst pt"), QStringLiteral("at 90%"), QStringLiteral("<9 pt"), QStringLiteral("width"),
-      QStringLiteral("borrow"), QStringLiteral("worst in"));
+      QStringLiteral("whole="), QStringLiteral("borrow"), QStringLiteral("worst in"));
   for (const FaceResult &r : results) {
     const Text &worst = texts[static_cast<std::size_t>(r.worstAt)];
     const QString name =
         r.face + (r.trueBold ? QString() : QStringLiteral(" *")) + (r.face == inUse ? QStringLiteral(" <") : QString());
     row(name, static_cast<int>(texts.size()), r.whole, r.narrowedOnly, size(r.worst), size(r.worstNarrowed),
-        r.belowReadable, QStringLiteral("%1%").arg(qRound(100 * r.advance / reference)), r.borrowing,
+        r.belowReadable, QStringLiteral("%1%").arg(qRound(100 * r.width)), r.wholeAtEqualWidth, r.borrowing,
         QStringLiteral("%1 %2 (%3)").arg(worst.screen, worst.control, size(worst.stated.pointSizeF())));
   }
 }
@@ -569,7 +584,8 @@ int main(int argc, char *argv[]) {
   const Collected all = collectAll();
   const std::vector<Text> &texts = all.arabic;
   std::vector<FaceResult> results;
-  for (const QString &face : faces) results.push_back(survey(face, texts));
+  const qreal referenceAdvance = totalAdvance(inUse, texts);
+  for (const QString &face : faces) results.push_back(survey(face, texts, referenceAdvance));
   std::stable_sort(results.begin(), results.end(), [](const FaceResult &a, const FaceResult &b) {
     if (a.whole != b.whole) return a.whole > b.whole;
     if (a.narrowedOnly != b.narrowedOnly) return a.narrowedOnly > b.narrowedOnly;
@@ -588,6 +604,7 @@ int main(int argc, char *argv[]) {
                            "at 90%  the smallest size any text needs narrowed to 90 %",
                            "<9 pt   texts that need less than 9 pt at natural width",
                            "width   the texts' advance widths against the face in use's: how large its letters are",
+                           "whole=  texts whole at sizes scaled so that its letters are as wide as the face in use's",
                            "borrow  texts with glyphs the face lacks, drawn from another face",
                            "*       no bold of its own: drawn emboldened; <  the face in use"})
     print(QString::fromLatin1(line));
