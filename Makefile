@@ -18,6 +18,11 @@
 #   bench        builds the benchmark probes and measures start-up, memory and idle cost against a
 #                bare Qt window, RUNS alternating runs (bench/run.py; the probes' option,
 #                ZELMORA_BUILD_BENCH, then stays on in that build folder)
+#   face-survey  measures which installed Arabic face, in bold, keeps the screens' texts whole at their
+#                stated sizes and natural widths, and prints a table (tests/ui/face_survey.cpp). The
+#                faces it compares are not among the program's dependencies: install them with
+#                apt-get install fonts-noto-core fonts-kacst fonts-kacst-one fonts-hosny-amiri
+#                fonts-sil-scheherazade fonts-sil-lateef fonts-sil-harmattan; any missing is skipped
 #   package      the Debian package build/PRESET/zelmora_<version>-1_<arch>.deb
 #   format       formats every C++ source and header under src/, tests/ and bench/ in place as
 #                .clang-format says (scripts/check-format checks without changing anything)
@@ -37,7 +42,7 @@ JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 RUNS   ?= 41
 OUT    ?= screenshots
 
-.PHONY: run test asan screenshots reference-pictures bench package format tidy deps configure build clean
+.PHONY: run test asan screenshots reference-pictures face-survey bench package format tidy deps configure build clean
 
 deps:
 	@scripts/install-deps
@@ -65,6 +70,9 @@ reference-pictures: build
 	rm -f tests/ui/reference/*.png
 	QT_QPA_PLATFORM=offscreen build/$(PRESET)/tests/zelmora_screenshots tests/ui/reference >/dev/null
 	@echo "reference-pictures: $$(ls tests/ui/reference/*.png | wc -l) pictures in tests/ui/reference/"
+
+face-survey: build
+	build/$(PRESET)/tests/zelmora_face_survey
 
 # Builds the two probes alone.
 bench: deps

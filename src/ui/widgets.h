@@ -52,6 +52,8 @@ public:
   double zoom() const { return m_zoom; }
   /// Whether the whole text lies inside the cell, as it is drawn.
   bool textFits() const { return measureWith(font()).whole(); }
+  /// The font as the layout gives it, before any fitting or zoom.
+  const QFont &statedFont() const { return m_statedFont; }
 
 protected:
   /// A cell whose font gives way within `limits`. Cell's own measure fits the text given here:
