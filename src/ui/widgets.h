@@ -132,6 +132,8 @@ public:
   QColor faceColour() const { return m_face; }
   /// Whether the caption lies whole inside the button, as it is drawn.
   bool captionFits() const;
+  /// The font the caption is drawn in.
+  QFont captionFont() const { return captionFont(captionRoom()); }
 
 protected:
   void paintEvent(QPaintEvent *event) override;

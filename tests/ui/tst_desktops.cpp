@@ -5,6 +5,7 @@
 
 #include "ui_test_support.h"
 
+#include "ui/fitting.h"
 #include "ui/result_widgets.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
@@ -94,6 +95,35 @@ private slots:
     const QSize layout = window->layoutSize();
     if (window->zoom() < 1) QVERIFY(ui::zoomed(layout, window->zoom() + 0.02).height() + 4 > workArea().height());
     QCOMPARE(cutTexts(window).join(QStringLiteral(" | ")), QString());
+  }
+
+  // At zoom 1 no text is drawn below 9 points, nor narrowed below 90 %: smaller Arabic letters
+  // lose their dots, narrower ones look wrong. The smallest size on each screen is reported.
+  void noTextIsDrawnSmallOrNarrow_data() { addEveryScreen(); }
+  void noTextIsDrawnSmallOrNarrow() {
+    QFETCH(Screen, screen);
+    ScreenFlow flow;
+    flow.jumpTo(screen);
+    ui::ScreenWindow *window = flow.current();
+    if (screen == Screen::Form7) test::click(control(window, QStringLiteral("Command2")));
+    if (window->zoom() != 1) QSKIP("this desktop draws the screen smaller than stated");
+    QList<std::pair<QString, QFont>> drawn;
+    for (auto *cell : window->findChildren<ui::Cell *>())
+      if (!cell->text().trimmed().isEmpty()) drawn.append({cell->objectName(), cell->font()});
+    for (auto *button : window->findChildren<ui::FaceButton *>())
+      drawn.append({button->objectName(), button->captionFont()});
+    for (auto *button : window->findChildren<QPushButton *>())
+      if (!qobject_cast<ui::FaceButton *>(button)) drawn.append({button->objectName(), button->font()});
+    double smallest = 100;
+    QStringList faults;
+    for (const auto &[name, font] : drawn) {
+      smallest = std::min(smallest, font.pointSizeF());
+      const int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+      if (font.pointSizeF() < ui::kSmallestReadablePointSize || stretch < 90)
+        faults << QStringLiteral("%1 at %2 pt, %3 %").arg(name).arg(font.pointSizeF()).arg(stretch);
+    }
+    qInfo("%s: smallest text %.2f pt", qPrintable(ui::screenName(screen)), smallest);
+    QCOMPARE(faults.join(QStringLiteral(" | ")), QString());
   }
 
   // A message box opens over the tallest screen inside the work area, at the screen's zoom.
