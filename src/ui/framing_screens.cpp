@@ -112,7 +112,7 @@ InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
   // Each number square sits on its legend line, 1080 twips in from the line's right end, which
   // is where the line prints its digit.
   for (int i = 2; i >= 0; --i) {
-    putDigitUnderBox(*lines[static_cast<std::size_t>(i)], pixelsOfTwips(1080 + 1455) / 2.0);
+    putDigitUnderBox(*lines[static_cast<std::size_t>(i)], pixelsOfTwips(1080 + 1455) / 2.0, pixelsOfTwips(375));
     label(this, QStringLiteral("Label4(%1)").arg(i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
           twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
           {.font = arabicFont(14.25), .text = colour::kWhite, .background = QColor(64, 64, 64)});

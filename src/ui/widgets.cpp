@@ -59,11 +59,17 @@ Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
   return lines;
 }
 
-void putDigitUnderBox(Cell &line, qreal boxCentre) {
+void putDigitUnderBox(Cell &line, qreal boxCentre, qreal boxWidth) {
   const QString text = line.text();
   qsizetype at = 0;
   while (at < text.size() && !text.at(at).isDigit()) ++at;
   if (at == text.size()) return;
+  // The square is wider than the digit and its two blanks: the blanks widen until the words on
+  // both sides clear it, so that it hides no letter of them.
+  QFont spaced = line.font();
+  const qreal gap = QFontMetricsF(spaced).horizontalAdvance(QStringLiteral(" %1 ").arg(text.at(at)));
+  if (gap < boxWidth + 2) spaced.setWordSpacing((boxWidth + 2 - gap) / 2);
+  line.setFont(spaced);
   // In a right-to-left line the words before the digit run from the right end up to it.
   auto digitCentre = [&](const QFont &font) {
     const QFontMetricsF m(font);

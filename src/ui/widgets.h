@@ -98,9 +98,10 @@ QRectF lineInk(const QFontMetricsF &metrics, const QString &text);
 Lines layOut(QTextLayout &layout, const QRectF &inside, bool place);
 
 /// Pads a right-aligned legend `line` on the right so that its first digit falls `boxCentre`
-/// pixels left of the line's right end, in the middle of the digit square placed there; where
-/// the words before the digit run too wide for that, their letters are narrowed first.
-void putDigitUnderBox(Cell &line, qreal boxCentre);
+/// pixels left of the line's right end, in the middle of the digit square (`boxWidth` wide) placed
+/// there, with the words on either side clear of the square; where the words before the digit
+/// run too wide for that, their letters are narrowed first.
+void putDigitUnderBox(Cell &line, qreal boxCentre, qreal boxWidth);
 
 /// Centres the inked part of a one-line cell's text. A plainly centred line is placed by the
 /// face's ascent and descent, which leave room for marks these texts do not carry; in a cell one
