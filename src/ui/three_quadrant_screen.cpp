@@ -122,6 +122,13 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
   const RecommendationList list = threeQuadrantList(code);
   for (std::size_t i = 0; i < list.size() && i < m_cells.size(); ++i)
     if (list[i]) m_cells[i]->setEntry(*list[i]);
+  // The cells of a row share one size.
+  for (const GridRow &row : rows) {
+    std::vector<Cell *> cells;
+    for (int place = 0; place < 6; ++place)
+      cells.push_back(m_cells[static_cast<std::size_t>(row.first + row.step * place)]);
+    fitTogether(cells);
+  }
   m_wishes->setLine(wishesLine(wishes));
 }
 

@@ -179,9 +179,10 @@ void Cell::keepInsideWindow() {
 void Cell::fitText() {
   // The stated size and the smallest one at the window's zoom.
   QFont stated = m_statedFont;
+  if (m_largest < stated.pointSizeF()) stated.setPointSizeF(m_largest);
   FitLimits limits = m_limits;
   if (m_zoom != 1) {
-    stated.setPointSizeF(m_statedFont.pointSizeF() * m_zoom);
+    stated.setPointSizeF(stated.pointSizeF() * m_zoom);
     limits.smallestPointSize *= m_zoom;
     // Drawn smaller than stated because the screen is too small, a text that only just fitted at
     // zoom 1 may lose a pixel of room more than its letters shrink: it may shrink a little further.
@@ -193,6 +194,22 @@ void Cell::fitText() {
     return;
   }
   setFont(fittedFont(stated, limits, [this](const QFont &candidate) { return measureWith(candidate); }));
+}
+
+void Cell::setLargestPointSize(double pointSize) {
+  m_largest = pointSize;
+  fitText();
+  update();
+}
+
+void fitTogether(const std::vector<Cell *> &cells) {
+  double tightest = std::numeric_limits<double>::infinity();
+  for (Cell *cell : cells) {
+    if (cell->text().trimmed().isEmpty()) continue;
+    cell->setLargestPointSize(std::numeric_limits<double>::infinity());
+    tightest = std::min(tightest, cell->font().pointSizeF() / cell->zoom());
+  }
+  for (Cell *cell : cells) cell->setLargestPointSize(tightest);
 }
 
 void Cell::zoomChanged(double zoom) {
