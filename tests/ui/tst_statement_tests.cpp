@@ -124,6 +124,9 @@ private slots:
         QCOMPARE(b->text(), QString::number(ratingValue(r)));
         QCOMPARE(b->toolTip(), ui::toQString(tips[static_cast<int>(r)]));
         QCOMPARE(b->faceColour(), rowColour(row));
+        // The digit is drawn at its stated size and natural width: it is far lower than the box.
+        QCOMPARE(b->captionFont().pointSizeF(), 14.25);
+        QVERIFY(b->captionFont().stretch() == QFont::AnyStretch || b->captionFont().stretch() == 100);
       }
     }
     for (int i = 0; i < 3; ++i) {
