@@ -91,6 +91,7 @@ private slots:
                                                                           .arg(window->frameGeometry().y())
                                                                           .arg(window->frameGeometry().width())
                                                                           .arg(window->frameGeometry().height())));
+    qInfo("%s at zoom %.2f", qPrintable(ui::screenName(screen)), window->zoom());
     // Zoom 1 where it fits, and only as much less as it must.
     const QSize layout = window->layoutSize();
     if (window->zoom() < 1) QVERIFY(ui::zoomed(layout, window->zoom() + 0.02).height() + 4 > workArea().height());
