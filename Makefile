@@ -24,6 +24,11 @@
 #                apt-get install fonts-noto-core fonts-kacst fonts-kacst-one fonts-hosny-amiri
 #                fonts-sil-scheherazade fonts-sil-lateef fonts-sil-harmattan; any missing is skipped
 #   package      the Debian package build/PRESET/zelmora_<version>-1_<arch>.deb
+#   windows-check
+#                cross-builds the rules, the texts and the core tests for 64-bit Windows with
+#                MinGW-w64 (preset windows-core, build/windows-core; no Qt) and runs the tests under
+#                Wine, in a Wine prefix of its own in that folder. Installs only what it needs
+#                (scripts/install-deps --windows), not what the other targets do
 #   format       formats every C++ source and header under src/, tests/ and bench/ in place as
 #                .clang-format says (scripts/check-format checks without changing anything)
 #   tidy         clang-tidy over src/ with the checks in .clang-tidy; any finding fails
@@ -42,7 +47,8 @@ JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 RUNS   ?= 41
 OUT    ?= screenshots
 
-.PHONY: run test asan screenshots reference-pictures face-survey bench package format tidy deps configure build clean
+.PHONY: run test asan screenshots reference-pictures face-survey bench package windows-check format tidy deps configure
+.PHONY: build clean
 
 deps:
 	@scripts/install-deps
@@ -87,6 +93,13 @@ package:
 	@cmake --preset $(PRESET) >/dev/null
 	@cmake --build --preset $(PRESET) --target zelmora zelmora_docs -j $(JOBS)
 	@cd build/$(PRESET) && cpack -G DEB
+
+# The preset's own folder and settings: PRESET plays no part.
+windows-check:
+	@scripts/install-deps --windows
+	@cmake --preset windows-core >/dev/null
+	@cmake --build --preset windows-core -j $(JOBS)
+	ctest --preset windows-core
 
 format: deps
 	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -exec clang-format -i {} +

@@ -34,14 +34,34 @@ TEST(NumberText, IsThePlainDecimalDigits) {
   }
 }
 
+// Literal texts beyond the scores a run reaches. The Windows build runs this table too (make
+// windows-check): a standard library there that grouped digits, or a conversion through a type
+// narrower there (long is 32 bits on Windows), fails here instead of showing a wrong summary.
+TEST(NumberText, WritesEveryIntWithoutGroupingAndReadsItBack) {
+  struct Case {
+    int value;
+    std::string_view text;
+    int readBack; // textNumber reads no sign
+  };
+  for (const Case c : {Case{100, "100", 100}, Case{1000, "1000", 1000}, Case{1234567, "1234567", 1234567},
+                       Case{INT_MAX, "2147483647", INT_MAX}, Case{-1, "-1", 0}, Case{INT_MIN, "-2147483648", 0}}) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(numberText(c.value), c.text);
+    EXPECT_EQ(textNumber(numberText(c.value)), c.readBack);
+  }
+}
+
 TEST(TextNumber, ReadsTheLeadingDigits) {
   struct Case {
     std::string_view text;
     int value;
   };
-  for (const Case c : {Case{"", 0}, Case{"0", 0}, Case{"7", 7}, Case{"41", 41}, Case{"007", 7}, Case{"30abc", 30},
-                       Case{"12 5", 12}, Case{"3.9", 3}, Case{"abc", 0}, Case{" 5", 0}, Case{"-3", 0}, Case{"+3", 0},
-                       Case{"99999999999999999999", INT_MAX}}) {
+  for (const Case c :
+       {Case{"", 0}, Case{"0", 0}, Case{"7", 7}, Case{"41", 41}, Case{"007", 7}, Case{"30abc", 30}, Case{"12 5", 12},
+        Case{"3.9", 3}, Case{"abc", 0}, Case{" 5", 0}, Case{"-3", 0}, Case{"+3", 0},
+        Case{"99999999999999999999", INT_MAX}, Case{"2147483646", 2147483646}, Case{"2147483648", INT_MAX},
+        // Arabic-Indic digits are not read: only 0-9 count, whether char is signed or not.
+        Case{"٤١", 0}, Case{"4١", 4}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(textNumber(c.text), c.value);
   }
