@@ -1,4 +1,5 @@
-// The printed result: what the sheet holds, as a document and as printed to PDF, and its fonts.
+// The printed result: what the sheet holds, as a document and as printed to PDF, its fonts, and
+// the print buttons and Ctrl+P on the result screens.
 
 #include "ui_test_support.h"
 
@@ -139,6 +140,48 @@ QStringList numbersIn(const QString &text) {
   for (auto it = number.globalMatch(text); it.hasNext();) numbers << it.next().captured();
   numbers.sort();
   return numbers;
+}
+
+/// Closes every modal window that opens while it lives, and records what each was.
+class ModalCloser {
+public:
+  ModalCloser() {
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      QWidget *modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      m_seen << QLatin1String(modal->metaObject()->className());
+      m_parents << (modal->parentWidget() ? modal->parentWidget()->window() : nullptr);
+      if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+      else
+        modal->close();
+    });
+    m_timer.start();
+  }
+  const QStringList &seen() const { return m_seen; }
+  const QList<QWidget *> &parents() const { return m_parents; }
+
+private:
+  QTimer m_timer;
+  QStringList m_seen;
+  QList<QWidget *> m_parents;
+};
+
+/// Brings a fresh run to the summary: in each quadrant's test `threes[q]` statements rated 3,
+/// and `picks[q]` of its group's subjects and as many of its jobs picked.
+void bringToSummary(ScreenFlow &flow, const std::array<int, 4> &threes, const std::array<int, 4> &picks) {
+  AssessmentRecord &r = flow.record();
+  for (std::size_t g = 0; g < 4; ++g) {
+    for (int row = 0; row < threes[g]; ++row) clickBox(r.tests[g], row, Rating::Three);
+    for (ChoiceSheet *sheet : {&r.subjects, &r.jobs})
+      for (int i = 0; i < picks[g]; ++i) {
+        sheet->setItem(kQuadrants[g], i, true);
+        toggleItem(*sheet, kQuadrants[g], i);
+      }
+  }
+  appendWish(r, "طبيب");
+  flow.jumpTo(Screen::Form7);
 }
 
 } // namespace
@@ -290,6 +333,87 @@ private slots:
       arabicFace = arabicFace || fields[0].contains(ui::arabicFont(12).family().remove(u' '));
     }
     QVERIFY2(arabicFace, qPrintable(listing));
+  }
+
+  void printButtonStandsClearOfEveryControl_data() {
+    QTest::addColumn<int>("form");
+    QTest::newRow("summary") << static_cast<int>(Screen::Form7);
+    for (const Screen s : {Screen::Form11, Screen::Form12, Screen::Form13, Screen::Form14})
+      QTest::newRow(qPrintable(ui::screenName(s))) << static_cast<int>(s);
+  }
+
+  void printButtonStandsClearOfEveryControl() {
+    QFETCH(int, form);
+    ScreenFlow flow;
+    flow.jumpTo(static_cast<Screen>(form));
+    ui::ScreenWindow *screen = flow.current();
+    auto *print = test::control<QPushButton>(screen, QStringLiteral("PrintResult"));
+    QVERIFY(!qobject_cast<ui::FaceButton *>(print)); // a standard button, like the others
+    QCOMPARE(print->text(), q(content::kPrintButton));
+    QCOMPARE(test::accessibleName(print), q(content::kPrintButton));
+    QVERIFY(print->isVisibleTo(screen));
+    QVERIFY(screen->rect().contains(print->geometry()));
+    for (QWidget *other : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (other != print && !other->isWindow())
+        QVERIFY2(!other->geometry().intersects(print->geometry()), qPrintable(other->objectName()));
+    // The keyboard reaches it last, after the way on.
+    QWidget *before = screen->findChild<QWidget *>(
+        form == static_cast<int>(Screen::Form7) ? QStringLiteral("Command4") : QStringLiteral("Command3"));
+    QCOMPARE(before->nextInFocusChain(), print);
+  }
+
+  void ctrlPOpensThePreviewOnceThereIsAResult() {
+    // The preview writes nothing: no file turns up where the program runs.
+    QTemporaryDir workingDir;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workingDir.path()));
+    ScreenFlow flow;
+    bringToSummary(flow, {0, 10, 0, 0}, {5, 5, 0, 0}); // code B
+    ui::ScreenWindow *summary = flow.current();
+    QCOMPARE(summary, flow.screen(Screen::Form7));
+    summary->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    auto *print = test::control<QPushButton>(summary, QStringLiteral("PrintResult"));
+
+    // Before the result: nothing to print.
+    {
+      ModalCloser closer;
+      QTest::keyClick(summary, Qt::Key_P, Qt::ControlModifier);
+      QTest::qWait(300); // the button's shortcut presses it after a short animation
+      QCOMPARE(closer.seen(), QStringList());
+    }
+    QVERIFY(!print->isEnabled());
+
+    test::click(test::control(summary, QStringLiteral("Command2")));
+    QVERIFY(print->isEnabled());
+    {
+      ModalCloser closer;
+      QTest::keyClick(summary, Qt::Key_P, Qt::ControlModifier);
+      QTRY_COMPARE(closer.seen(), QStringList{QStringLiteral("QPrintPreviewDialog")});
+      QCOMPARE(closer.parents().value(0), summary);
+    }
+    {
+      ModalCloser closer;
+      test::click(print);
+      QCOMPARE(closer.seen(), QStringList{QStringLiteral("QPrintPreviewDialog")});
+    }
+    QCOMPARE(flow.current(), summary); // the student stays on the result
+    QCOMPARE(QDir(workingDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QDir::setCurrent(previous);
+  }
+
+  void ctrlPOnAThreeQuadrantScreen() {
+    ScreenFlow flow;
+    bringToSummary(flow, {10, 10, 10, 0}, {3, 3, 3, 1}); // code ABC
+    test::click(test::control(flow.current(), QStringLiteral("Command2")));
+    ui::ScreenWindow *screen = flow.current();
+    QCOMPARE(screen, flow.screen(Screen::Form11));
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    ModalCloser closer;
+    QTest::keyClick(screen, Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(closer.seen(), QStringList{QStringLiteral("QPrintPreviewDialog")});
+    QCOMPARE(closer.parents().value(0), screen);
   }
 };
 
