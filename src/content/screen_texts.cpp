@@ -52,6 +52,13 @@ const std::string_view kMattersButton = "امور تهمك <<<<<<<<";
 const std::string_view kNoListNotice =
     "تساوت أعلى نتائجك في أكثر من نمط، فلا تناسبك قائمة واحدة؛ ناقش نتيجتك مع المرشد الطلابي في مدرستك";
 
+// The printed result, in our own wording.
+const std::string_view kPrintButton = "طباعة النتيجة";
+const std::string_view kSheetPrintedOn = "تاريخ الطباعة:";
+const std::string_view kSheetScoresHeading = "نتائج الاختبارات";
+const std::string_view kSheetStudentName = "اسم الطالب:";
+const std::string_view kSheetCounsellorRemarks = "ملاحظات المرشد الطلابي:";
+
 // Considerations screen.
 const std::string_view kConsiderationsHeading = "اجب الأسئلة التالية";
 // The screen puts the number, ")" and a tab before each.

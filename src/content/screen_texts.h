@@ -1,7 +1,7 @@
 #pragma once
 // Every other fixed text the screens show: window and message-box titles, the four
 // messages, and the captions of the wishes, summary, result, considerations,
-// credits, instructions and farewell screens.
+// credits, instructions and farewell screens, and of the printed result.
 
 #include <array>
 #include <string_view>
@@ -37,6 +37,14 @@ extern const std::string_view kWishesCaption; // "رغباتك  هي "
 extern const std::string_view kHintLine; // the colour-changing hint
 extern const std::string_view kMattersButton; // "امور تهمك <<<<<<<<"
 extern const std::string_view kNoListNotice; // shown for a top code with no list
+
+// The printed result: the result screens' print button and the sheet's own captions. The sheet
+// takes its other captions from the summary and result screens.
+extern const std::string_view kPrintButton; // "طباعة النتيجة"
+extern const std::string_view kSheetPrintedOn; // before the date of printing
+extern const std::string_view kSheetScoresHeading; // above the summary table
+extern const std::string_view kSheetStudentName; // a line left blank for the student's name
+extern const std::string_view kSheetCounsellorRemarks; // lines left blank for the counsellor
 
 // Considerations screen.
 extern const std::string_view kConsiderationsHeading;

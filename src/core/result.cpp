@@ -1,5 +1,6 @@
 #include "core/result.h"
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 
@@ -52,6 +53,29 @@ RecommendationList threeQuadrantList(ThreeQuadrantScreen screen) {
 std::string_view threeQuadrantCode(ThreeQuadrantScreen screen) {
   static constexpr std::array<std::string_view, 4> codes{"ABC", "ABD", "ACD", "BCD"};
   return codes[static_cast<std::size_t>(screen)];
+}
+
+std::optional<RecommendationList> resultListOfCode(std::string_view code) {
+  const ResultRoute route = routeForCode(code);
+  switch (route.kind) {
+  case Kind::ShowList: return route.list;
+  case Kind::OpenScreen: return threeQuadrantList(route.screen);
+  case Kind::NoList: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::vector<std::string_view> distinctEntries(RecommendationList list) {
+  std::vector<std::string_view> entries;
+  for (const auto &position : list) {
+    if (!position) continue;
+    std::string_view entry = *position;
+    const auto first = entry.find_first_not_of(' ');
+    if (first == std::string_view::npos) continue;
+    entry = entry.substr(first, entry.find_last_not_of(' ') - first + 1);
+    if (std::find(entries.begin(), entries.end(), entry) == entries.end()) entries.push_back(entry);
+  }
+  return entries;
 }
 
 std::string wishesLine(std::span<const std::string> wishes) {

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelmora {
 
@@ -36,6 +38,14 @@ ResultRoute routeForCode(std::string_view code);
 RecommendationList threeQuadrantList(ThreeQuadrantScreen screen);
 /// The code a three-quadrant screen shows in its heading.
 std::string_view threeQuadrantCode(ThreeQuadrantScreen screen);
+
+/// The list a code's result shows, on the summary screen or on a three-quadrant screen; none for
+/// a code with no list (AC, ABCD).
+std::optional<RecommendationList> resultListOfCode(std::string_view code);
+
+/// The entries of `list` as a reader needs them, each once: in position order, without the blanks
+/// around them, fillers and empty positions left out. Inner blanks stay as they stand.
+std::vector<std::string_view> distinctEntries(RecommendationList list);
 
 /// The wishes as one text, " - " before each wish; empty for no wishes.
 std::string wishesLine(std::span<const std::string> wishes);

@@ -7,6 +7,7 @@
 #include "ui/widgets.h"
 
 #include <QFontMetrics>
+#include <QKeySequence>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
@@ -141,6 +142,15 @@ Cell *makeHint(QWidget *parent, const QRect &geometry) {
                   {.font = arabicFont(18),
                    .text = colour::kWhite,
                    .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});
+}
+
+QPushButton *makePrintButton(QWidget *parent, const QRect &geometry) {
+  const QString caption = toQString(content::kPrintButton);
+  QPushButton *button = makeStandardButton(parent, QStringLiteral("PrintResult"), caption, geometry);
+  button->setAccessibleName(caption);
+  // The button's own shortcut: a disabled button ignores it, and a screen reader names it.
+  button->setShortcut(QKeySequence::Print);
+  return button;
 }
 
 } // namespace zelmora::ui

@@ -58,5 +58,8 @@ Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const
 Cell *makeHint(QWidget *parent, const QRect &geometry);
 /// Gives a hint line its next colour, drawn from the program's one generator.
 void showNextHintColour(Cell &hint);
+/// The print button "PrintResult" of a result screen: a standard button that Ctrl+P (the
+/// platform's print key) presses too, while it is enabled.
+QPushButton *makePrintButton(QWidget *parent, const QRect &geometry);
 
 } // namespace zelmora::ui

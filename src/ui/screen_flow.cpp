@@ -88,15 +88,24 @@ std::unique_ptr<ScreenWindow> ScreenFlow::make(Screen which) {
   case Form4: return std::make_unique<StatementTestScreen>(which, Quadrant::D, r.tests[3]);
   case Form5: return std::make_unique<ChoiceSheetScreen>(which, SheetKind::Subjects, r.subjects);
   case Form6: return std::make_unique<ChoiceSheetScreen>(which, SheetKind::Jobs, r.jobs);
-  // The summary is taken once, when its screen is first shown.
+  // The summary is taken once, when its screen is first shown; a result screen, reached from it,
+  // gets the same one for its printed sheet.
   case Form7: return std::make_unique<SummaryScreen>(takeSummarySnapshot(r), r.wishes);
   case Form8: return std::make_unique<WishesScreen>(r.wishes);
   case Form9: return std::make_unique<ConsiderationsScreen>();
   case Form10: return std::make_unique<CreditsScreen>();
-  case Form11: return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Abc, r.wishes);
-  case Form12: return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Abd, r.wishes);
-  case Form13: return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Acd, r.wishes);
-  case Form14: return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Bcd, r.wishes);
+  case Form11:
+    return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Abc, takeSummarySnapshot(r),
+                                                       r.wishes);
+  case Form12:
+    return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Abd, takeSummarySnapshot(r),
+                                                       r.wishes);
+  case Form13:
+    return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Acd, takeSummarySnapshot(r),
+                                                       r.wishes);
+  case Form14:
+    return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Bcd, takeSummarySnapshot(r),
+                                                       r.wishes);
   case Form15: return std::make_unique<InstructionsScreen>();
   case Form16: return std::make_unique<FarewellScreen>();
   }

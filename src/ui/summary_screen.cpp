@@ -5,6 +5,7 @@
 #include "core/assessment.h"
 #include "core/result.h"
 #include "ui/look.h"
+#include "ui/result_sheet.h"
 #include "ui/result_widgets.h"
 #include "ui/widgets.h"
 
@@ -142,9 +143,16 @@ void SummaryScreen::buildResultArea() {
                               twipsRect(6480, 8880 + kMoveDown, 1695, 495), QFont(), colour::kFace);
   connect(back, &QPushButton::clicked, this, &ScreenWindow::backRequested);
 
+  // In the corner left of the bottom buttons, one pixel row lower than they are: the hint line's
+  // last row reaches theirs. Nothing to print before the result is shown.
+  m_print = makePrintButton(this, twipsRect(480, 8880 + kMoveDown + 15, 1935, 495));
+  m_print->setEnabled(false);
+  connect(m_print, &QPushButton::clicked, this, &SummaryScreen::printResult);
+
   setTabOrder(result, m_wishesBox);
   setTabOrder(m_wishesBox, matters);
   setTabOrder(matters, back);
+  setTabOrder(back, m_print);
   result->setFocus(); // the keyboard starts on the result button
 
   m_hintTimer = new QTimer(this);
@@ -172,6 +180,12 @@ void SummaryScreen::showResult() {
   }
 
   m_wishesBox->setLine(wishesLine(m_wishes));
+  m_wishesShown = m_wishes;
+  m_print->setEnabled(true);
+}
+
+void SummaryScreen::printResult() {
+  previewResultSheet(this, {m_snapshot, resultListOfCode(m_snapshot.code), m_wishesShown, QDate::currentDate()});
 }
 
 void SummaryScreen::timerTick() { showNextHintColour(*m_hint); }

@@ -5,6 +5,8 @@
 #include "ui/screen_window.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 class QPushButton;
 class QTimer;
@@ -26,6 +28,8 @@ public:
 
   /// The result button: reveal the hint, route the code, rebuild the wishes line.
   void showResult();
+  /// The print button: the result as shown, on the print preview.
+  void printResult();
 
 private slots:
   void timerTick();
@@ -40,6 +44,8 @@ private:
   Cell *m_hint = nullptr;
   Cell *m_noListNotice = nullptr;
   WishesBox *m_wishesBox = nullptr;
+  QPushButton *m_print = nullptr;
+  std::vector<std::string> m_wishesShown; // as at the last press of the result button
   std::array<ResultCell *, kGridCells> m_grid{};
 };
 

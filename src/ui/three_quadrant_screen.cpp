@@ -2,6 +2,7 @@
 
 #include "content/screen_texts.h"
 #include "ui/look.h"
+#include "ui/result_sheet.h"
 #include "ui/result_widgets.h"
 #include "ui/widgets.h"
 
@@ -81,8 +82,9 @@ QPoint below(QPoint p) { return {p.x(), p.y() + kMoveDown}; }
 } // namespace
 
 ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrantScreen code,
+                                                     const SummarySnapshot &snapshot,
                                                      const std::vector<std::string> &wishes)
-    : ScreenWindow(which) {
+    : ScreenWindow(which), m_code(code), m_snapshot(snapshot), m_wishesShown(wishes) {
   const Places &at = placesOf(code);
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
 
@@ -109,7 +111,11 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
   auto *matters = makeStandardButton(this, QStringLiteral("Command3"), toQString(content::kMattersButton),
                                      twipsRect(button.x(), button.y(), 1935, 495));
   connect(matters, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
+  // In the bottom corner across from the way on, under the wishes box's left edge.
+  auto *print = makePrintButton(this, twipsRect(box.x(), button.y(), 1935, 495));
+  connect(print, &QPushButton::clicked, this, &ThreeQuadrantResultScreen::printResult);
   setTabOrder(m_wishes, matters);
+  setTabOrder(matters, print);
   matters->setFocus(); // the one way on is where the keyboard starts
 
   m_hintTimer = new QTimer(this);
@@ -130,6 +136,10 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
     fitTogether(cells);
   }
   m_wishes->setLine(wishesLine(wishes));
+}
+
+void ThreeQuadrantResultScreen::printResult() {
+  previewResultSheet(this, {m_snapshot, threeQuadrantList(m_code), m_wishesShown, QDate::currentDate()});
 }
 
 void ThreeQuadrantResultScreen::timerTick() { showNextHintColour(*m_hint); }

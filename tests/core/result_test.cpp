@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -124,6 +125,57 @@ TEST(ThreeQuadrantList, EachScreenHasItsOwnList) {
     EXPECT_EQ(list[0], c.first);
     EXPECT_EQ(list[40], c.at40);
     EXPECT_EQ(list[70], c.at70);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The list of a code's result, and its entries as a reader needs them
+
+TEST(ResultListOfCode, IsTheListTheResultShows) {
+  for (const std::string_view code : {"A", "B", "C", "D", "AB", "AD", "BC", "BD", "CD"}) {
+    SCOPED_TRACE(std::string(code));
+    const auto list = resultListOfCode(code);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->data(), routeForCode(code).list.data());
+  }
+  const std::pair<std::string_view, S> threes[] = {{"ABC", S::Abc}, {"ABD", S::Abd}, {"ACD", S::Acd}, {"BCD", S::Bcd}};
+  for (const auto &[code, screen] : threes) {
+    SCOPED_TRACE(std::string(code));
+    const auto list = resultListOfCode(code);
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->data(), threeQuadrantList(screen).data());
+  }
+  for (const std::string_view code : {"AC", "ABCD", ""}) EXPECT_FALSE(resultListOfCode(code)) << code;
+}
+
+TEST(DistinctEntries, TrimsAndKeepsTheFirstOfEachInPositionOrder) {
+  using content::ListPosition;
+  const ListPosition positions[] = {" X ", "  ", std::nullopt, "X", " Y  Z ", "", " X", "Y  Z", " W "};
+  const std::vector<std::string_view> expected{"X", "Y  Z", "W"};
+  EXPECT_EQ(distinctEntries(positions), expected);
+  EXPECT_TRUE(distinctEntries({}).empty());
+}
+
+TEST(DistinctEntries, OfEveryListHoldEachOfItsEntriesOnce) {
+  for (const std::string_view code : {"A", "B", "C", "D", "AB", "AD", "BC", "BD", "CD", "ABC", "ABD", "ACD", "BCD"}) {
+    SCOPED_TRACE(std::string(code));
+    const RecommendationList list = *resultListOfCode(code);
+    const std::vector<std::string_view> entries = distinctEntries(list);
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(std::set<std::string_view>(entries.begin(), entries.end()).size(), entries.size());
+    std::size_t next = 0; // entries come in the order of their first position
+    for (const auto &position : list) {
+      if (!position || position->find_first_not_of(' ') == std::string_view::npos) continue;
+      const std::string_view entry = *position;
+      const std::size_t from = entry.find_first_not_of(' ');
+      const std::string_view trimmed = entry.substr(from, entry.find_last_not_of(' ') - from + 1);
+      const auto at = std::find(entries.begin(), entries.end(), trimmed);
+      ASSERT_NE(at, entries.end()) << trimmed;
+      const auto index = static_cast<std::size_t>(at - entries.begin());
+      EXPECT_LE(index, next) << trimmed;
+      if (index == next) ++next;
+    }
+    EXPECT_EQ(next, entries.size());
   }
 }
 

@@ -26,6 +26,8 @@ public:
   explicit Shooter(Sink sink) : m_sink(std::move(sink)) {}
   /// Renders a window (a screen, or an open message box) as picture `name`.
   void save(QWidget *window, const QString &name);
+  /// Hands on a picture drawn otherwise than from a window (a printed page) as picture `name`.
+  void save(const QImage &picture, const QString &name) { m_sink(name, picture); }
   /// Runs `action`, which opens a modal message box, renders the box as picture `name`, then
   /// answers it with `button` (a QMessageBox::StandardButton).
   void saveMessage(const std::function<void()> &action, const QString &name, int button);

@@ -1,11 +1,14 @@
-// Scenes of the summary and result screen and of the four three-quadrant result screens.
+// Scenes of the summary and result screen, of the four three-quadrant result screens, and of the
+// printed result.
 
 #include "screenshots.h"
 
 #include "core/assessment.h"
+#include "ui/result_sheet.h"
 #include "ui/screen_window.h"
 
 #include <QAbstractButton>
+#include <QTextDocument>
 
 #include <array>
 #include <string>
@@ -104,4 +107,14 @@ ZELMORA_SCENE("three-quadrant-long-wishes") {
   for (int i = 0; i < 1000; ++i) zelmora::appendWish(flow.record(), "رغبة " + std::to_string(i + 1));
   flow.jumpTo(Screen::Form13);
   shooter.save(flow.screen(Screen::Form13), QStringLiteral("three-quadrant-long-wishes"));
+}
+
+// The first page of the printed result as it prints, at 96 dots per inch, on a fixed date.
+ZELMORA_SCENE("result-sheet-B") {
+  answer(flow.record(), kCodeB);
+  someWishes(flow.record());
+  const zelmora::SummarySnapshot &snapshot = zelmora::takeSummarySnapshot(flow.record());
+  const auto document = zelmora::ui::makeResultSheet(
+      {snapshot, zelmora::resultListOfCode(snapshot.code), flow.record().wishes, QDate(2026, 12, 17)});
+  shooter.save(zelmora::ui::resultSheetPicture(*document, 96), QStringLiteral("result-sheet-B"));
 }

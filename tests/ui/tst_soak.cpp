@@ -187,11 +187,12 @@ public:
     QStringList reached;
     for (int s = 0; s < 16; ++s)
       reached << QStringLiteral("%1:%2").arg(ui::screenName(static_cast<ui::Screen>(s))).arg(m_shown[s]);
-    return QStringLiteral("soak seed %1: %2 actions in %3 s (limits %4 actions, %5 s); %6 runs started, %7 ended by a "
-                          "closed window, %8 by the farewell; %9 message boxes answered (%10 closed underneath), "
-                          "%17 actions on an open answer list, "
-                          "%11 long pastes, %12 wishes entered, %16 clicks and keys through the window system; "
-                          "slowest action %14 ms (%15); screens shown %13")
+    return QStringLiteral(
+               "soak seed %1: %2 actions in %3 s (limits %4 actions, %5 s); %6 runs started, %7 ended by a "
+               "closed window, %8 by the farewell; %9 message boxes answered (%10 closed underneath), "
+               "%17 actions on an open answer list, "
+               "%11 long pastes, %12 wishes entered, %16 clicks and keys through the window system, %18 print previews; "
+               "slowest action %14 ms (%15); screens shown %13")
         .arg(QStringLiteral("0x%1").arg(m_seed, 0, 16))
         .arg(m_step)
         .arg(m_seconds, 0, 'f', 1)
@@ -208,7 +209,8 @@ public:
         .arg(m_slowestMs)
         .arg(m_slowest)
         .arg(m_windowEvents)
-        .arg(m_popupAnswers);
+        .arg(m_popupAnswers)
+        .arg(m_previews);
   }
 
 private:
@@ -742,6 +744,7 @@ private:
   /// Answers whatever message box is open, at random; now and then closes the window under it.
   void answerOpenBox() {
     if (m_answering) return;
+    if (closeOpenPreview()) return;
     auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
     if (!box || !box->isVisible()) return;
     m_answering = true;
@@ -780,6 +783,33 @@ private:
       QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, b->rect().center());
     }
     m_answering = false;
+  }
+
+  /// Closes an open print preview, and now and then the window under it instead; true if one
+  /// was open. It opens only over a result: the summary, or a three-quadrant screen.
+  bool closeOpenPreview() {
+    QWidget *modal = QApplication::activeModalWidget();
+    auto *preview = modal && modal->inherits("QPrintPreviewDialog") ? qobject_cast<QDialog *>(modal) : nullptr;
+    if (!preview || !preview->isVisible()) return false;
+    m_answering = true;
+    ++m_previews;
+    ui::ScreenWindow *shown = m_flow ? m_flow->current() : nullptr;
+    const int n = shown ? static_cast<int>(shown->which()) + 1 : 0;
+    if ((preview->parentWidget() != shown || (n != 7 && (n < 11 || n > 14))) && m_nestedFailure.isEmpty())
+      m_nestedFailure =
+          QStringLiteral("a print preview opened over %1 while %2 is shown")
+              .arg(preview->parentWidget() ? preview->parentWidget()->objectName() : QStringLiteral("nothing"),
+                   shown ? shown->objectName() : QStringLiteral("nothing"));
+    if (pick(100) < 5 && shown) {
+      log(QStringLiteral("print preview: close the window %1 under it").arg(shown->objectName()));
+      shown->close();
+      if (m_flow->hasEnded()) ++m_closedEnds;
+    } else {
+      log(QStringLiteral("print preview: close it"));
+      preview->reject();
+    }
+    m_answering = false;
+    return true;
   }
 
   // ---- invariants
@@ -955,6 +985,7 @@ private:
   QString m_slowest;
   int m_popupActions = 0;
   std::array<int, 16> m_shown{};
+  int m_previews = 0;
   int m_flows = 0, m_closedEnds = 0, m_farewellEnds = 0, m_boxes = 0, m_boxClosesUnderneath = 0, m_longPastes = 0,
       m_wishesEntered = 0, m_windowEvents = 0, m_popupAnswers = 0;
 };

@@ -1,0 +1,52 @@
+#pragma once
+// The printed result: a sheet the student takes to the school counsellor, since nothing of the
+// run is kept once the wizard ends.
+
+#include "core/assessment.h"
+#include "core/result.h"
+
+#include <QDate>
+#include <QImage>
+#include <QPageLayout>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QPagedPaintDevice;
+class QTextDocument;
+class QWidget;
+
+namespace zelmora::ui {
+
+/// What a result sheet shows: the summary as taken, the list of the result (none for a code with
+/// no list), the wishes and the day it is printed.
+struct ResultSheet {
+  SummarySnapshot snapshot;
+  std::optional<RecommendationList> list;
+  std::vector<std::string> wishes;
+  QDate printedOn;
+};
+
+/// The sheet as text, right to left in the program's Arabic face: title and date, the summary
+/// table with the screen's captions, the list's entries each once (or the notice of a code with
+/// no list), the wishes one per line, and blank lines for the student's name and the
+/// counsellor's remarks.
+std::unique_ptr<QTextDocument> makeResultSheet(const ResultSheet &sheet);
+
+/// The page the sheet is made for: A4 portrait.
+QPageLayout resultSheetPageLayout();
+
+/// Prints `document` (from makeResultSheet) on `device`, laid out for the device's page, page
+/// after page.
+void printResultSheet(QTextDocument &document, QPagedPaintDevice &device);
+
+/// Page `page` of `document` as it prints on the sheet's page at `dotsPerInch`, on white.
+QImage resultSheetPicture(QTextDocument &document, int dotsPerInch, int page = 0);
+
+/// Opens the print preview of `sheet` over `parent`, modal. From there the student chooses a
+/// printer, or a file to print to; nothing is written without that choice.
+void previewResultSheet(QWidget *parent, const ResultSheet &sheet);
+
+} // namespace zelmora::ui

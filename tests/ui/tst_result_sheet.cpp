@@ -1,0 +1,421 @@
+// The printed result: what the sheet holds, as a document and as printed to PDF, its fonts, and
+// the print buttons and Ctrl+P on the result screens.
+
+#include "ui_test_support.h"
+
+#include "content/screen_texts.h"
+#include "core/assessment.h"
+#include "core/result.h"
+#include "ui/look.h"
+#include "ui/result_sheet.h"
+#include "ui/widgets.h"
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QtTest>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace zelmora;
+using ui::Screen;
+using ui::ScreenFlow;
+
+namespace {
+
+QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+QString q(std::string_view text) { return ui::toQString(text); }
+
+using Cells = std::array<std::array<const char *, 3>, 4>;
+
+/// A snapshot as the summary takes it: cell texts by quadrant and test, totals, code.
+SummarySnapshot snapshotOf(const Cells &cells, const std::array<int, 4> &totals, const char *code) {
+  SummarySnapshot s;
+  for (std::size_t i = 0; i < 4; ++i) {
+    for (std::size_t t = 0; t < 3; ++t) s.cells[i][t] = cells[i][t];
+    s.totals[i] = totals[i];
+    s.totalTexts[i] = std::to_string(totals[i]);
+  }
+  s.highest = *std::max_element(totals.begin(), totals.end());
+  s.code = code;
+  return s;
+}
+
+// One snapshot for each kind of result: a one-letter and a two-letter list, a three-quadrant
+// screen's list, and a code with no list. Empty cells are groups never picked on a sheet.
+const SummarySnapshot kCodeB =
+    snapshotOf({{{"12", "2", "2"}, {"30", "6", "6"}, {"6", "1", "1"}, {"3", "1", "1"}}}, {16, 42, 8, 5}, "B");
+const SummarySnapshot kCodeAD =
+    snapshotOf({{{"21", "5", "5"}, {"6", "", ""}, {"3", "", ""}, {"21", "5", "5"}}}, {31, 6, 3, 31}, "AD");
+const SummarySnapshot kCodeABC =
+    snapshotOf({{{"9", "4", "4"}, {"9", "4", "4"}, {"9", "2", "6"}, {"7", "", ""}}}, {17, 17, 17, 7}, "ABC");
+const SummarySnapshot kCodeABCD =
+    snapshotOf({{{"0", "3", "2"}, {"0", "2", "3"}, {"0", "3", "2"}, {"0", "2", "3"}}}, {5, 5, 5, 5}, "ABCD");
+
+// As typed: a blank wish, a Latin one, one given twice.
+const std::vector<std::string> kWishes{"طبيب", "  ", "مهندس برمجيات", "Pilot", "معلم لغة عربية", "طبيب"};
+
+ui::ResultSheet sheetOf(const SummarySnapshot &snapshot, std::vector<std::string> wishes = kWishes) {
+  return {snapshot, resultListOfCode(snapshot.code), std::move(wishes), QDate(2026, 12, 17)};
+}
+
+/// The sheet's tables, top to bottom.
+QList<QTextTable *> tablesOf(QTextDocument &document) {
+  QList<QTextTable *> tables;
+  for (QTextFrame *frame : document.rootFrame()->childFrames())
+    if (auto *table = qobject_cast<QTextTable *>(frame)) tables << table;
+  return tables;
+}
+
+/// A table's cells in reading order: rows from the top, each from the right; a merged cell once.
+QStringList readingOrder(QTextTable *table) {
+  QStringList cells;
+  for (int row = 0; row < table->rows(); ++row)
+    for (int column = table->columns() - 1; column >= 0; --column) {
+      const QTextTableCell cell = table->cellAt(row, column);
+      // A merged cell is read at its right-most column.
+      if (cell.column() + cell.columnSpan() - 1 != column) continue;
+      QString text;
+      for (auto it = cell.begin(); !it.atEnd(); ++it) text += it.currentBlock().text();
+      cells << text;
+    }
+  return cells;
+}
+
+/// The paragraphs outside the tables, top to bottom.
+QStringList paragraphsOf(QTextDocument &document) {
+  QStringList texts;
+  for (auto it = document.rootFrame()->begin(); !it.atEnd(); ++it)
+    if (it.currentBlock().isValid()) texts << it.currentBlock().text();
+  return texts;
+}
+
+/// Prints `sheet` to a PDF file in `dir`, as the print dialog's "print to file" does.
+QString printToPdf(const ui::ResultSheet &sheet, const QTemporaryDir &dir, const QString &name) {
+  const QString path = dir.filePath(name + QStringLiteral(".pdf"));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageLayout(ui::resultSheetPageLayout());
+  const auto document = ui::makeResultSheet(sheet);
+  ui::printResultSheet(*document, printer);
+  return path;
+}
+
+/// What a poppler tool prints for `pdf`; a tool that fails fails the test.
+QString runTool(const QString &tool, const QStringList &arguments) {
+  QProcess process;
+  process.start(tool, arguments);
+  if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    test::stop(QStringLiteral("%1 failed: %2").arg(tool, QString::fromUtf8(process.readAllStandardError())));
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+/// Text as it can be compared between a sheet and what pdftotext reads from its PDF. pdftotext
+/// gives Arabic letters in their presentation forms (NFKC folds them back), wraps runs in
+/// direction marks, breaks lines where the page does, and gives each parenthesis of a
+/// right-to-left run as the mirrored one. And Qt writes no letters for the lam-alef ligature in
+/// the PDF's map from glyphs to text, so pdftotext leaves it out: the pair is left out on both
+/// sides.
+QString comparable(const QString &text) {
+  QString folded = text.normalized(QString::NormalizationForm_KC);
+  folded.removeIf([](QChar c) { return c.isSpace() || c.category() == QChar::Other_Format || c == u'(' || c == u')'; });
+  static const QRegularExpression lamAlef(QStringLiteral("\u0644[\u0627\u0623\u0625\u0622]"));
+  return folded.remove(lamAlef);
+}
+
+/// The whole numbers pdftotext reads, each on its own, sorted.
+QStringList numbersIn(const QString &text) {
+  QStringList numbers;
+  static const QRegularExpression number(QStringLiteral("(?<![\\d-])\\d+(?![\\d-])"));
+  for (auto it = number.globalMatch(text); it.hasNext();) numbers << it.next().captured();
+  numbers.sort();
+  return numbers;
+}
+
+/// Closes every modal window that opens while it lives, and records what each was.
+class ModalCloser {
+public:
+  ModalCloser() {
+    m_timer.setInterval(10);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      QWidget *modal = QApplication::activeModalWidget();
+      if (!modal) return;
+      m_seen << QLatin1String(modal->metaObject()->className());
+      m_parents << (modal->parentWidget() ? modal->parentWidget()->window() : nullptr);
+      if (auto *dialog = qobject_cast<QDialog *>(modal))
+        dialog->reject();
+      else
+        modal->close();
+    });
+    m_timer.start();
+  }
+  const QStringList &seen() const { return m_seen; }
+  const QList<QWidget *> &parents() const { return m_parents; }
+
+private:
+  QTimer m_timer;
+  QStringList m_seen;
+  QList<QWidget *> m_parents;
+};
+
+/// Brings a fresh run to the summary: in each quadrant's test `threes[q]` statements rated 3,
+/// and `picks[q]` of its group's subjects and as many of its jobs picked.
+void bringToSummary(ScreenFlow &flow, const std::array<int, 4> &threes, const std::array<int, 4> &picks) {
+  AssessmentRecord &r = flow.record();
+  for (std::size_t g = 0; g < 4; ++g) {
+    for (int row = 0; row < threes[g]; ++row) clickBox(r.tests[g], row, Rating::Three);
+    for (ChoiceSheet *sheet : {&r.subjects, &r.jobs})
+      for (int i = 0; i < picks[g]; ++i) {
+        sheet->setItem(kQuadrants[g], i, true);
+        toggleItem(*sheet, kQuadrants[g], i);
+      }
+  }
+  appendWish(r, "طبيب");
+  flow.jumpTo(Screen::Form7);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(SummarySnapshot)
+
+class TestResultSheet final : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { test::setUpOnce(); }
+
+  void summaryTableAsTheSnapshotHoldsIt() {
+    const auto document = ui::makeResultSheet(sheetOf(kCodeAD));
+    const QList<QTextTable *> tables = tablesOf(*document);
+    QVERIFY(!tables.isEmpty());
+    // Row by row, from the right: the screen's captions, the cells as they stand (an empty one
+    // stays empty), the totals and the code.
+    QStringList expected{q(content::kSummaryTestHeader), u("A"), u("B"), u("C"), u("D")};
+    for (std::size_t t = 0; t < 3; ++t) {
+      expected << q(content::kSummaryTestNames[t]);
+      for (std::size_t i = 0; i < 4; ++i) expected << QString::fromStdString(kCodeAD.cells[i][t]);
+    }
+    expected << q(content::kSummaryTotalCaption) << u("31") << u("6") << u("3") << u("31");
+    expected << q(content::kTopResultCaption) << u("AD");
+    QCOMPARE(readingOrder(tables[0]), expected);
+
+    const QStringList paragraphs = paragraphsOf(*document);
+    QCOMPARE(paragraphs.value(0), u("Zelmora"));
+    QVERIFY2(paragraphs.value(1).startsWith(q(content::kSheetPrintedOn)) &&
+                 paragraphs.value(1).endsWith(u("2026-12-17")),
+             qPrintable(paragraphs.value(1)));
+  }
+
+  void listEntriesEachOnceInReadingOrder_data() {
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"B", "AD", "CD", "ABC", "ABD", "ACD", "BCD"}) QTest::newRow(code) << u(code);
+  }
+
+  void listEntriesEachOnceInReadingOrder() {
+    QFETCH(QString, code);
+    SummarySnapshot snapshot = kCodeB;
+    snapshot.code = code.toStdString();
+    const auto document = ui::makeResultSheet(sheetOf(snapshot));
+    const QList<QTextTable *> tables = tablesOf(*document);
+    QCOMPARE(tables.size(), 2);
+
+    QStringList expected;
+    for (const std::string_view entry : distinctEntries(*resultListOfCode(snapshot.code))) expected << q(entry);
+    const QStringList cells = readingOrder(tables[1]);
+    // Every cell holds an entry: an empty one would read as "" here.
+    QCOMPARE(cells, expected);
+    QVERIFY(!paragraphsOf(*document).contains(q(content::kNoListNotice)));
+  }
+
+  void codesWithNoListShowTheNotice_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("AC") << u("AC");
+    QTest::newRow("ABCD") << u("ABCD");
+  }
+
+  void codesWithNoListShowTheNotice() {
+    QFETCH(QString, code);
+    SummarySnapshot snapshot = kCodeABCD;
+    snapshot.code = code.toStdString();
+    const auto document = ui::makeResultSheet(sheetOf(snapshot));
+    QCOMPARE(tablesOf(*document).size(), 1);
+    const QStringList paragraphs = paragraphsOf(*document);
+    const qsizetype heading = paragraphs.indexOf(q(content::kGridHeading));
+    QVERIFY(heading > 0);
+    QCOMPARE(paragraphs.value(heading + 1), q(content::kNoListNotice));
+  }
+
+  void wishesOnePerLineThenLinesToWriteOn() {
+    const auto document = ui::makeResultSheet(sheetOf(kCodeB));
+    const QStringList paragraphs = paragraphsOf(*document);
+    const qsizetype heading = paragraphs.indexOf(q(content::kWishesCaption).simplified());
+    QVERIFY(heading > 0);
+    // Each wish as typed, a blank one left out; what follows is left blank for the pen.
+    const QStringList expected{u("طبيب"),  u("مهندس برمجيات"),
+                               u("Pilot"), u("معلم لغة عربية"),
+                               u("طبيب"),  q(content::kSheetStudentName),
+                               QString(),  q(content::kSheetCounsellorRemarks),
+                               QString(),  QString(),
+                               QString(),  QString()};
+    QCOMPARE(paragraphs.mid(heading + 1), expected);
+  }
+
+  void printedSheetHoldsTheResult_data() {
+    QTest::addColumn<SummarySnapshot>("snapshot");
+    QTest::addColumn<QStringList>("mustRead");
+    // An entry of another list that this sheet must not hold: the comparison can fail.
+    QTest::addColumn<QString>("absent");
+    auto entries = [](std::string_view code) {
+      QStringList all;
+      for (const std::string_view entry : distinctEntries(*resultListOfCode(code))) all << q(entry);
+      return all;
+    };
+    QTest::newRow("B") << kCodeB << entries("B") << u("قسم علوم سياسية");
+    QTest::newRow("AD") << kCodeAD << entries("AD") << u("تفصيل وخياطة");
+    QTest::newRow("ABC") << kCodeABC << entries("ABC") << u("تدبير منزلي");
+    QTest::newRow("ABCD") << kCodeABCD << QStringList{q(content::kNoListNotice)} << u("قسم المحاسبة");
+  }
+
+  void printedSheetHoldsTheResult() {
+    QFETCH(SummarySnapshot, snapshot);
+    QFETCH(QStringList, mustRead);
+    QFETCH(QString, absent);
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty()) QSKIP("pdftotext (Debian package poppler-utils) is not installed: scripts/install-deps");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = printToPdf(sheetOf(snapshot), dir, QString::fromStdString(snapshot.code));
+    const QString read =
+        runTool(pdftotext, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    const QString text = comparable(read);
+
+    mustRead << QString::fromStdString(snapshot.code);
+    for (const std::string &wish : kWishes) mustRead << QString::fromStdString(wish);
+    for (const QString &expected : mustRead)
+      QVERIFY2(text.contains(comparable(expected)), qPrintable(expected + QStringLiteral(" not read in:\n") + read));
+    QVERIFY2(!text.contains(comparable(absent)), qPrintable(absent));
+
+    // The numbers printed are the table's, each as often as it stands there: the scores and the
+    // totals (the date is one run of its own).
+    QStringList numbers;
+    for (std::size_t i = 0; i < 4; ++i) {
+      for (const std::string &cell : snapshot.cells[i])
+        if (!cell.empty()) numbers << QString::fromStdString(cell);
+      numbers << QString::fromStdString(snapshot.totalTexts[i]);
+    }
+    numbers.sort();
+    QCOMPARE(numbersIn(read), numbers);
+  }
+
+  void fontsAreEmbedded() {
+    const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+    if (pdffonts.isEmpty()) QSKIP("pdffonts (Debian package poppler-utils) is not installed: scripts/install-deps");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString listing = runTool(pdffonts, {printToPdf(sheetOf(kCodeABC), dir, QStringLiteral("fonts"))});
+    // name, type, encoding, then emb, sub, uni, object and generation, after two heading lines.
+    const QStringList lines = listing.split(u'\n', Qt::SkipEmptyParts).mid(2);
+    QVERIFY2(!lines.isEmpty(), qPrintable(listing));
+    bool arabicFace = false;
+    for (const QString &line : lines) {
+      const QStringList fields = line.split(u' ', Qt::SkipEmptyParts);
+      QVERIFY2(fields.size() >= 8 && fields[fields.size() - 5] == u"yes", qPrintable(line));
+      arabicFace = arabicFace || fields[0].contains(ui::arabicFont(12).family().remove(u' '));
+    }
+    QVERIFY2(arabicFace, qPrintable(listing));
+  }
+
+  void printButtonStandsClearOfEveryControl_data() {
+    QTest::addColumn<int>("form");
+    QTest::newRow("summary") << static_cast<int>(Screen::Form7);
+    for (const Screen s : {Screen::Form11, Screen::Form12, Screen::Form13, Screen::Form14})
+      QTest::newRow(qPrintable(ui::screenName(s))) << static_cast<int>(s);
+  }
+
+  void printButtonStandsClearOfEveryControl() {
+    QFETCH(int, form);
+    ScreenFlow flow;
+    flow.jumpTo(static_cast<Screen>(form));
+    ui::ScreenWindow *screen = flow.current();
+    auto *print = test::control<QPushButton>(screen, QStringLiteral("PrintResult"));
+    QVERIFY(!qobject_cast<ui::FaceButton *>(print)); // a standard button, like the others
+    QCOMPARE(print->text(), q(content::kPrintButton));
+    QCOMPARE(test::accessibleName(print), q(content::kPrintButton));
+    QVERIFY(print->isVisibleTo(screen));
+    QVERIFY(screen->rect().contains(print->geometry()));
+    for (QWidget *other : screen->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+      if (other != print && !other->isWindow())
+        QVERIFY2(!other->geometry().intersects(print->geometry()), qPrintable(other->objectName()));
+    // The keyboard reaches it last, after the way on.
+    QWidget *before = screen->findChild<QWidget *>(
+        form == static_cast<int>(Screen::Form7) ? QStringLiteral("Command4") : QStringLiteral("Command3"));
+    QCOMPARE(before->nextInFocusChain(), print);
+  }
+
+  void ctrlPOpensThePreviewOnceThereIsAResult() {
+    // The preview writes nothing: no file turns up where the program runs.
+    QTemporaryDir workingDir;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(workingDir.path()));
+    ScreenFlow flow;
+    bringToSummary(flow, {0, 10, 0, 0}, {5, 5, 0, 0}); // code B
+    ui::ScreenWindow *summary = flow.current();
+    QCOMPARE(summary, flow.screen(Screen::Form7));
+    summary->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    auto *print = test::control<QPushButton>(summary, QStringLiteral("PrintResult"));
+
+    // Before the result: nothing to print.
+    {
+      ModalCloser closer;
+      QTest::keyClick(summary, Qt::Key_P, Qt::ControlModifier);
+      QTest::qWait(300); // the button's shortcut presses it after a short animation
+      QCOMPARE(closer.seen(), QStringList());
+    }
+    QVERIFY(!print->isEnabled());
+
+    test::click(test::control(summary, QStringLiteral("Command2")));
+    QVERIFY(print->isEnabled());
+    {
+      ModalCloser closer;
+      QTest::keyClick(summary, Qt::Key_P, Qt::ControlModifier);
+      QTRY_COMPARE(closer.seen(), QStringList{QStringLiteral("QPrintPreviewDialog")});
+      QCOMPARE(closer.parents().value(0), summary);
+    }
+    {
+      ModalCloser closer;
+      test::click(print);
+      QCOMPARE(closer.seen(), QStringList{QStringLiteral("QPrintPreviewDialog")});
+    }
+    QCOMPARE(flow.current(), summary); // the student stays on the result
+    QCOMPARE(QDir(workingDir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    QDir::setCurrent(previous);
+  }
+
+  void ctrlPOnAThreeQuadrantScreen() {
+    ScreenFlow flow;
+    bringToSummary(flow, {10, 10, 10, 0}, {3, 3, 3, 1}); // code ABC
+    test::click(test::control(flow.current(), QStringLiteral("Command2")));
+    ui::ScreenWindow *screen = flow.current();
+    QCOMPARE(screen, flow.screen(Screen::Form11));
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    ModalCloser closer;
+    QTest::keyClick(screen, Qt::Key_P, Qt::ControlModifier);
+    QTRY_COMPARE(closer.seen(), QStringList{QStringLiteral("QPrintPreviewDialog")});
+    QCOMPARE(closer.parents().value(0), screen);
+  }
+};
+
+QTEST_MAIN(TestResultSheet)
+#include "tst_result_sheet.moc"
