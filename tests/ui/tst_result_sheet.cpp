@@ -315,6 +315,15 @@ private slots:
     }
     numbers.sort();
     QCOMPARE(numbersIn(read), numbers);
+
+    // One page, or two for the longest list: something to hand over, not a report.
+    if (const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo")); !pdfinfo.isEmpty()) {
+      const QString info = runTool(pdfinfo, {pdf});
+      const qsizetype at = info.indexOf(QStringLiteral("Pages:"));
+      QVERIFY(at >= 0);
+      const int pages = info.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+      QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
+    }
   }
 
   void fontsAreEmbedded() {
