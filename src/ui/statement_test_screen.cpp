@@ -91,6 +91,8 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
   const QColor buttonFace = colour::buttonFace();
   const QColor buttonText = colour::buttonText();
   const Qt::Alignment readingStart = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+  introduce(toQString(text.title),
+            spokenLines({content::kLegendLines[0], content::kLegendLines[1], content::kLegendLines[2]}));
 
   // Back to front: the outline behind the grid, the title band, then the cells, then the controls.
   new Shape(this, QStringLiteral("Shape2"), twipsRect(360, 2040, 10095, 5055), {});

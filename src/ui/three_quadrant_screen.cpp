@@ -84,6 +84,7 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
                                                      const std::vector<std::string> &wishes)
     : ScreenWindow(which) {
   const Places &at = placesOf(code);
+  introduce(toQString(content::kGridHeading) + QLatin1Char(' ') + toQString(threeQuadrantCode(code)));
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
 
   makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading),

@@ -29,6 +29,8 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
       {2880, 1440, 7695, 735, QColor(0, 0, 128), 20.25}, {2880, 2040, 7695, 495, QColor(0, 64, 0), 20.25},
       {8640, 3120, 2415, 735, QColor(0, 0, 0), 14.25},
   };
+  introduce(toQString(content::kWishesHeadings[0]),
+            spokenLines({content::kWishesHeadings[1], content::kWishesHeadings[2], content::kWishesHeadings[3]}));
   for (std::size_t i = 0; i < 5; ++i) {
     const auto &h = headings[i];
     // The narrow "press ENTER" label beside the entry box breaks its caption over two lines.
