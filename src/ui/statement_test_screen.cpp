@@ -75,13 +75,6 @@ QString indexed(const char *arrayName, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(arrayName)).arg(index);
 }
 
-/// A caption as a screen reader should say it: the arrows are decoration.
-QString spoken(std::string_view caption) {
-  QString text = toQString(caption);
-  text.remove(QLatin1Char('>'));
-  return text.trimmed();
-}
-
 } // namespace
 
 StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, StatementTest &test)
@@ -156,13 +149,11 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
   buttonFont.setBold(true);
   auto *next = new FaceButton(this, QStringLiteral("Command2"), toQString(content::kNextTestButton),
                               twipsRect(look.buttonsX, 7200, 1695, 495), buttonFont, colour::kFace);
-  next->setAccessibleName(spoken(content::kNextTestButton));
   connect(next, &QAbstractButton::clicked, this, &StatementTestScreen::nextClicked);
   QWidget *lastInTabOrder = next;
   if (quadrant != Quadrant::A) {
     auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kPreviousTestButton),
                                 twipsRect(look.buttonsX, 7800, 1695, 495), buttonFont, colour::kFace);
-    back->setAccessibleName(spoken(content::kPreviousTestButton));
     connect(back, &QAbstractButton::clicked, this, &StatementTestScreen::backClicked);
     lastInTabOrder = back;
   }

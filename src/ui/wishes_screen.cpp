@@ -74,12 +74,10 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
 
   auto *finalStage = new FaceButton(this, QStringLiteral("Command1"), toQString(content::kFinalStageButton),
                                     twipsRect(9240, 8160, 1215, 615), plain, colour::kFace);
-  finalStage->setAccessibleName(toQString(content::kFinalStageButton));
   connect(finalStage, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
 
   auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kSheetPreviousButton),
                               twipsRect(8760, 8880, 1695, 495), plain, colour::kFace);
-  back->setAccessibleName(toQString(content::kSheetPreviousButton));
   connect(back, &QPushButton::clicked, this, &ScreenWindow::backRequested);
 
   // The entry box comes first, so the student can type as soon as the screen shows.

@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QtTest>
 
+#include <vector>
+
 using namespace zelmora;
 using ui::Screen;
 using ui::ScreenFlow;
@@ -23,6 +25,26 @@ namespace {
 QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
 QString simplified(std::string_view text) { return toQString(text).simplified(); }
+
+constexpr int kScreens = 16;
+
+/// Every screen of one run, each built and shown once, the farewell last (it ends the run).
+std::vector<ui::ScreenWindow *> everyScreen(ScreenFlow &flow) {
+  std::vector<ui::ScreenWindow *> screens;
+  for (int s = 0; s < kScreens; ++s) {
+    flow.jumpTo(static_cast<Screen>(s));
+    screens.push_back(flow.screen(static_cast<Screen>(s)));
+  }
+  return screens;
+}
+
+/// The buttons the keyboard reaches on a screen.
+QList<QAbstractButton *> focusableButtons(QWidget *screen) {
+  QList<QAbstractButton *> buttons;
+  for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
+    if (b->focusPolicy() != Qt::NoFocus) buttons << b;
+  return buttons;
+}
 
 } // namespace
 
@@ -67,6 +89,28 @@ private slots:
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), name);
     QCOMPARE(window->text(QAccessible::Description).section(QLatin1Char('\n'), 0, 0), description);
+  }
+
+  void buttonsAreNamedAlikeWithoutArrows() {
+    ScreenFlow flow;
+    // Every command's caption words, and the names its buttons are read by across the screens.
+    QHash<QString, QSet<QString>> namesOfCaption;
+    for (ui::ScreenWindow *screen : everyScreen(flow))
+      for (QAbstractButton *b : focusableButtons(screen)) {
+        const QString name = accessible(b)->text(QAccessible::Name);
+        const QString where = screen->objectName() + QLatin1Char(' ') + b->objectName() + QStringLiteral(": ") + name;
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where));
+        QVERIFY2(!name.contains(QLatin1Char('<')) && !name.contains(QLatin1Char('>')), qPrintable(where));
+        QString words = b->text();
+        words.remove(QLatin1Char('<'));
+        words.remove(QLatin1Char('>'));
+        // A command is named by its caption; a box also by what it answers.
+        if (!b->isCheckable()) namesOfCaption[words.simplified()].insert(name);
+      }
+    for (const QString &back : {u("الاختبار السابق"), u("الاختبار التالي"), u("امور تهمك")})
+      QCOMPARE(namesOfCaption.value(back), QSet<QString>{back});
+    for (auto it = namesOfCaption.cbegin(); it != namesOfCaption.cend(); ++it)
+      QVERIFY2(it.value().size() == 1, qPrintable(it.key() + QStringLiteral(": ") + it.value().values().join(u'|')));
   }
 };
 
