@@ -118,5 +118,9 @@ const std::string_view kSpokenWishList = "قائمة الرغبات";
 const std::string_view kSpokenWishListHint = "للحذف: انقر الرغبة مرتين أو اخترها واضغط Delete";
 const std::string_view kSpokenAnswerOf = "جواب السؤال %1: ";
 const std::string_view kSpokenStartLeadsTo = "يفتح الاختبار الأول";
+const std::string_view kSpokenSummaryTitle = "الملخص والنتيجة";
+const std::string_view kSpokenCreditsTitle = "عن البرنامج";
+const std::string_view kSpokenInstructionsTitle = "التعليمات";
+const std::string_view kSpokenFarewellTitle = "الختام";
 
 } // namespace zelmora::content

@@ -79,5 +79,9 @@ extern const std::string_view kSpokenWishList; // the wishes screen's list
 extern const std::string_view kSpokenWishListHint; // how a wish is deleted
 extern const std::string_view kSpokenAnswerOf; // "%1" is the question's number; its text follows
 extern const std::string_view kSpokenStartLeadsTo; // what the instructions' start button opens
+extern const std::string_view kSpokenSummaryTitle; // the summary screen's window
+extern const std::string_view kSpokenCreditsTitle; // the credits screen's window
+extern const std::string_view kSpokenInstructionsTitle; // the instructions screen's window
+extern const std::string_view kSpokenFarewellTitle; // the farewell screen's window
 
 } // namespace zelmora::content

@@ -216,6 +216,7 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
             {.kind = Shape::Kind::Rectangle, .pen = colour::windowText(), .penWidth = 1, .fill = colour::kWhite});
   const QRect headingRect = twipsRect(place.heading[0], place.heading[1], place.heading[2], place.heading[3]);
   const QString headingText = toQString(catalogue.heading);
+  introduce(headingText.simplified());
   auto *heading = new Cell(this, QStringLiteral("Label2"), headingText, headingRect,
                            {.font = arabicFont(place.headingPoints), .text = place.headingColour});
   // The heading reaches below its band; centred on the band, the taller line of the free Arabic

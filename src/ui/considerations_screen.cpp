@@ -37,6 +37,7 @@ constexpr std::array<Row, 6> kRows{{
 } // namespace
 
 ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
+  introduce(toQString(content::kConsiderationsHeading));
   // Drawn texts first, so that the answer boxes and the button stand in front of them.
   new Cell(this, QStringLiteral("Label1(2)"), toQString(content::kConsiderationsHeading),
            twipsRect(7440, 360, 3375, 495), {.font = arabicFont(21.75), .text = QColor(0, 0, 64)});

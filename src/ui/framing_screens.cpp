@@ -40,6 +40,8 @@ QTimer *makeTimer(QObject *parent, int interval) {
 } // namespace
 
 CreditsScreen::CreditsScreen() : ScreenWindow(Screen::Form10), m_timer(makeTimer(this, 1200)) {
+  introduce(toQString(content::kSpokenCreditsTitle),
+            spokenLines({content::kLetterheadLines[0], content::kLetterheadLines[1], content::kLetterheadLines[2]}));
   // Built back to front, so that each element is drawn over the ones before it:
   // the line, the green oval, the five texts inside it, the red ring, the letterhead, the contact line.
   verticalLine(this, QStringLiteral("Line1"), 3360, 0, 9480, QColor(192, 0, 0));
@@ -79,6 +81,9 @@ void CreditsScreen::timerTick() {
 }
 
 InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
+  introduce(toQString(content::kSpokenInstructionsTitle),
+            spokenLines({content::kInstructionsBox, content::kLegendLines[0], content::kLegendLines[1],
+                         content::kLegendLines[2]}));
   // Built back to front: the hatched frame, the upper line piece, the box, the legend lines,
   // the number squares, the lower line piece and the button.
   new Shape(this, QStringLiteral("Shape1"), twipsRect(3240, 3480, 6375, 3375),
@@ -133,6 +138,7 @@ void InstructionsScreen::shownByFlow() {
 }
 
 FarewellScreen::FarewellScreen() : ScreenWindow(Screen::Form16), m_timer(makeTimer(this, 1400)) {
+  introduce(toQString(content::kSpokenFarewellTitle), spokenLines({content::kFarewellText}));
   // Built back to front: the shadow panel, the front panel, the caption.
   auto *shadow = new Shape(this, QStringLiteral("Sh2"), twipsRect(2040, 1560, 8295, 7095),
                            {.kind = Shape::Kind::Rectangle, .pen = colour::kBlack, .penWidth = 1});

@@ -105,6 +105,12 @@ QString spokenGroup(Quadrant q) {
   return toQString(content::kSpokenGroup) + QLatin1Char(' ') + QLatin1Char(quadrantLetter(q));
 }
 
+QString spokenLines(std::initializer_list<std::string_view> lines) {
+  QStringList spoken;
+  for (std::string_view line : lines) spoken << toQString(line).simplified();
+  return spoken.join(QLatin1Char('\n'));
+}
+
 void registerFontSubstitutions() {
   // Without a substitution Qt falls back to a Latin face and borrows Arabic glyphs from elsewhere.
   QFont::insertSubstitutions(kArabicFace, kArabicStandIns);

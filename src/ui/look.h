@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QString>
 
+#include <initializer_list>
 #include <string_view>
 
 namespace zelmora::ui {
@@ -70,5 +71,8 @@ inline QString toQString(std::string_view text) {
 
 /// What a screen reader says for a quadrant's group: "المجموعة A".
 QString spokenGroup(Quadrant q);
+
+/// Fixed texts as a screen reader reads them in a row: each without its layout's blanks, one a line.
+QString spokenLines(std::initializer_list<std::string_view> lines);
 
 } // namespace zelmora::ui

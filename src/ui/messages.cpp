@@ -48,8 +48,9 @@ QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
   // in every box all the same: the box's label puts a plain text at its leading edge as the
   // text's own direction has it, and every message starts with an Arabic letter.
   box.setLayoutDirection(kind.rightToLeftReading ? Qt::RightToLeft : Qt::LeftToRight);
+  // The text is the box's label, which the screen reader reads with the box: a description
+  // repeating it would be heard twice.
   box.setAccessibleName(toQString(kind.title));
-  box.setAccessibleDescription(kind.text);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

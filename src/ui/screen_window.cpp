@@ -4,13 +4,37 @@
 #include "ui/look.h"
 #include "ui/zoom.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
 
 namespace zelmora::ui {
 
+namespace {
+/// A screen as a screen reader sees it: a window of its own. Qt exposes a top-level QWidget as a
+/// client area ("filler" on AT-SPI), which Orca neither introduces on arrival nor reads as a title.
+class ScreenWindowAccessible final : public QAccessibleWidget {
+public:
+  explicit ScreenWindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+};
+
+QAccessibleInterface *screenWindowAccessible(const QString &className, QObject *object) {
+  // Asked for every class of an object's ancestry, most derived first: the base is always asked.
+  if (className != QLatin1String(ScreenWindow::staticMetaObject.className())) return nullptr;
+  auto *window = qobject_cast<ScreenWindow *>(object);
+  return window ? new ScreenWindowAccessible(window) : nullptr;
+}
+} // namespace
+
 ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
+  // Before the first accessible event of any screen, so that no screen is ever exposed otherwise.
+  static const bool factoryInstalled = [] {
+    QAccessible::installFactory(screenWindowAccessible);
+    return true;
+  }();
+  Q_UNUSED(factoryInstalled);
   // A fixed-size window: the title bar, its menu, minimise and close, and no maximise button
   // that would do nothing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -26,6 +50,11 @@ ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
 }
 
 ScreenWindow::~ScreenWindow() = default;
+
+void ScreenWindow::introduce(const QString &name, const QString &description) {
+  setAccessibleName(name);
+  setAccessibleDescription(description);
+}
 
 QSize ScreenWindow::layoutSize() const { return m_placed.empty() ? minimumSize() : m_layoutSize; }
 

@@ -37,6 +37,10 @@ public:
   /// The window's size at zoom 1.
   QSize layoutSize() const;
 
+  /// What a screen reader says on arrival: which screen this is (`name`), then what a sighted
+  /// student reads first on it (`description`).
+  void introduce(const QString &name, const QString &description = {});
+
   /// Hides the screen and gives back its window-system surface and pixel buffer; every control
   /// and answer stays, and the next show makes a new surface.
   void hideAndRelease();

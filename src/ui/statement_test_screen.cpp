@@ -75,13 +75,6 @@ QString indexed(const char *arrayName, int index) {
   return QStringLiteral("%1(%2)").arg(QLatin1String(arrayName)).arg(index);
 }
 
-/// A caption as a screen reader should say it: the arrows are decoration.
-QString spoken(std::string_view caption) {
-  QString text = toQString(caption);
-  text.remove(QLatin1Char('>'));
-  return text.trimmed();
-}
-
 } // namespace
 
 StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, StatementTest &test)
@@ -91,6 +84,8 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
   const QColor buttonFace = colour::buttonFace();
   const QColor buttonText = colour::buttonText();
   const Qt::Alignment readingStart = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
+  introduce(toQString(text.title),
+            spokenLines({content::kLegendLines[0], content::kLegendLines[1], content::kLegendLines[2]}));
 
   // Back to front: the outline behind the grid, the title band, then the cells, then the controls.
   new Shape(this, QStringLiteral("Shape2"), twipsRect(360, 2040, 10095, 5055), {});
@@ -154,13 +149,11 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
   buttonFont.setBold(true);
   auto *next = new FaceButton(this, QStringLiteral("Command2"), toQString(content::kNextTestButton),
                               twipsRect(look.buttonsX, 7200, 1695, 495), buttonFont, colour::kFace);
-  next->setAccessibleName(spoken(content::kNextTestButton));
   connect(next, &QAbstractButton::clicked, this, &StatementTestScreen::nextClicked);
   QWidget *lastInTabOrder = next;
   if (quadrant != Quadrant::A) {
     auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kPreviousTestButton),
                                 twipsRect(look.buttonsX, 7800, 1695, 495), buttonFont, colour::kFace);
-    back->setAccessibleName(spoken(content::kPreviousTestButton));
     connect(back, &QAbstractButton::clicked, this, &StatementTestScreen::backClicked);
     lastInTabOrder = back;
   }

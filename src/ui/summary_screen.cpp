@@ -102,6 +102,7 @@ void SummaryScreen::buildTable() {
   const QString code = QString::fromStdString(snapshot.code);
   Cell *mmax = cell(QStringLiteral("Mmax"), code, kQuadrantLefts[0], kTopCodeTop, colour::kFace);
   mmax->setAccessibleName(topCaption + QStringLiteral(": ") + code);
+  introduce(toQString(content::kSpokenSummaryTitle), mmax->accessibleName());
 }
 
 void SummaryScreen::buildResultArea() {

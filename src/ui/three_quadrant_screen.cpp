@@ -86,6 +86,7 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
                                                      const std::vector<std::string> &wishes)
     : ScreenWindow(which), m_code(code), m_snapshot(snapshot), m_wishesShown(wishes) {
   const Places &at = placesOf(code);
+  introduce(toQString(content::kGridHeading) + QLatin1Char(' ') + toQString(threeQuadrantCode(code)));
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
 
   makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading),

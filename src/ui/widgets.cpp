@@ -97,6 +97,21 @@ void centreInk(Cell &cell) {
   cell.setContentsMargins(m.left(), 1 + shift, m.right(), 1 - shift);
 }
 
+QString spokenCaption(const QString &caption) {
+  QString spoken = caption;
+  spoken.remove(QLatin1Char('<'));
+  spoken.remove(QLatin1Char('>'));
+  return spoken.simplified();
+}
+
+namespace {
+/// Names a button by its caption without the arrows, where it has any.
+void nameWithoutArrows(QPushButton &button) {
+  const QString spoken = spokenCaption(button.text());
+  if (spoken != button.text().simplified()) button.setAccessibleName(spoken);
+}
+} // namespace
+
 void fitCaption(QPushButton &button, double zoom) {
   // Room for the bevel and the focus ring on either side.
   const int room = button.width() - 12;
@@ -129,6 +144,7 @@ QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QStr
   button->setGeometry(geometry);
   // Enter presses the focused button, as Space does, also outside a dialog.
   button->setAutoDefault(true);
+  nameWithoutArrows(*button);
   fitCaption(*button);
   return button;
 }
@@ -279,6 +295,7 @@ FaceButton::FaceButton(QWidget *parent, const QString &objectName, const QString
   setFocusPolicy(Qt::StrongFocus);
   // Enter presses a focused button as Space does, also outside a dialog.
   setAutoDefault(true);
+  nameWithoutArrows(*this);
 }
 
 void FaceButton::setFaceColour(const QColor &colour) {

@@ -118,6 +118,10 @@ void putDigitUnderBox(Cell &line, qreal boxCentre, qreal boxWidth);
 /// line high it can sit off centre and lose the dots under its letters to the border.
 void centreInk(Cell &cell);
 
+/// A button's caption as a screen reader should say it: the arrows drawn beside the words are
+/// decoration, and the same button is named alike on every screen whichever way they point.
+QString spokenCaption(const QString &caption);
+
 /// Steps a plain push button's font down, only if needed, until its caption fits on one line.
 void fitCaption(QPushButton &button, double zoom = 1);
 

@@ -29,6 +29,8 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
       {2880, 1440, 7695, 735, QColor(0, 0, 128), 20.25}, {2880, 2040, 7695, 495, QColor(0, 64, 0), 20.25},
       {8640, 3120, 2415, 735, QColor(0, 0, 0), 14.25},
   };
+  introduce(toQString(content::kWishesHeadings[0]),
+            spokenLines({content::kWishesHeadings[1], content::kWishesHeadings[2], content::kWishesHeadings[3]}));
   for (std::size_t i = 0; i < 5; ++i) {
     const auto &h = headings[i];
     // The narrow "press ENTER" label beside the entry box breaks its caption over two lines.
@@ -72,12 +74,10 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
 
   auto *finalStage = new FaceButton(this, QStringLiteral("Command1"), toQString(content::kFinalStageButton),
                                     twipsRect(9240, 8160, 1215, 615), plain, colour::kFace);
-  finalStage->setAccessibleName(toQString(content::kFinalStageButton));
   connect(finalStage, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
 
   auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kSheetPreviousButton),
                               twipsRect(8760, 8880, 1695, 495), plain, colour::kFace);
-  back->setAccessibleName(toQString(content::kSheetPreviousButton));
   connect(back, &QPushButton::clicked, this, &ScreenWindow::backRequested);
 
   // The entry box comes first, so the student can type as soon as the screen shows.

@@ -261,6 +261,10 @@ private slots:
     act();
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(describe(*answerer.seen()), box);
+    // The text is read with the box once, as its label: neither its name nor its description
+    // repeats it.
+    QCOMPARE(answerer.spokenName(), answerer.seen()->title);
+    QCOMPARE(answerer.spokenDescription(), QString());
     QCOMPARE(flow.current(), shown);
   }
 

@@ -47,6 +47,9 @@ public:
   /// The box answered, if one was.
   const std::optional<SeenMessage> &seen() const { return m_seen; }
   int count() const { return m_count; }
+  /// What a screen reader was told the last box answered is called, and its description.
+  const QString &spokenName() const { return m_spokenName; }
+  const QString &spokenDescription() const { return m_spokenDescription; }
 
 private:
   void poll() {
@@ -63,6 +66,10 @@ private:
     for (const auto b : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Ok})
       if (QAbstractButton *button = box->button(b)) s.captions << button->text();
     m_seen = s;
+    if (QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(box)) {
+      m_spokenName = spoken->text(QAccessible::Name);
+      m_spokenDescription = spoken->text(QAccessible::Description);
+    }
     ++m_count;
     if (QAbstractButton *b = box->button(m_answer))
       b->click();
@@ -73,6 +80,8 @@ private:
   QMessageBox::StandardButton m_answer;
   QTimer m_timer;
   std::optional<SeenMessage> m_seen;
+  QString m_spokenName;
+  QString m_spokenDescription;
   int m_count = 0;
 };
 

@@ -1,0 +1,118 @@
+// The screens as a screen reader sees them, offscreen: each window's role, name and description,
+// what it reports as showing, the events that make a change heard, and the reading order.
+
+#include "ui_test_support.h"
+
+#include "content/catalogues.h"
+#include "content/screen_texts.h"
+#include "content/statements.h"
+#include "ui/look.h"
+
+#include <QAccessible>
+#include <QtTest>
+
+#include <vector>
+
+using namespace zelmora;
+using ui::Screen;
+using ui::ScreenFlow;
+using ui::toQString;
+using zelmora::test::accessible;
+using zelmora::test::control;
+
+namespace {
+
+QString u(const char *utf8) { return QString::fromUtf8(utf8); }
+
+QString simplified(std::string_view text) { return toQString(text).simplified(); }
+
+constexpr int kScreens = 16;
+
+/// Every screen of one run, each built and shown once, the farewell last (it ends the run).
+std::vector<ui::ScreenWindow *> everyScreen(ScreenFlow &flow) {
+  std::vector<ui::ScreenWindow *> screens;
+  for (int s = 0; s < kScreens; ++s) {
+    flow.jumpTo(static_cast<Screen>(s));
+    screens.push_back(flow.screen(static_cast<Screen>(s)));
+  }
+  return screens;
+}
+
+/// The buttons the keyboard reaches on a screen.
+QList<QAbstractButton *> focusableButtons(QWidget *screen) {
+  QList<QAbstractButton *> buttons;
+  for (QAbstractButton *b : screen->findChildren<QAbstractButton *>())
+    if (b->focusPolicy() != Qt::NoFocus) buttons << b;
+  return buttons;
+}
+
+} // namespace
+
+class TestAccessibility final : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase() { test::setUpOnce(); }
+
+  void windowsIntroduceThemselves_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description"); // its first line, where it has one
+
+    const QString legend = simplified(content::kLegendLines[0]);
+    for (int q = 0; q < 4; ++q)
+      QTest::addRow("test %d", q + 1) << q << toQString(content::kStatementTests[std::size_t(q)].title) << legend;
+    QTest::newRow("subjects") << 4 << simplified(content::kSubjectCatalogue.heading) << QString();
+    QTest::newRow("jobs") << 5 << simplified(content::kJobCatalogue.heading) << QString();
+    // An empty record: every total is 0 and the top code names all four groups.
+    QTest::newRow("summary") << 6 << u("الملخص والنتيجة") << u("أعلى نتيجة: ABCD");
+    QTest::newRow("wishes") << 7 << toQString(content::kWishesHeadings[0]) << simplified(content::kWishesHeadings[1]);
+    QTest::newRow("considerations") << 8 << toQString(content::kConsiderationsHeading) << QString();
+    QTest::newRow("credits") << 9 << u("عن البرنامج") << toQString(content::kLetterheadLines[0]);
+    const QString grid = toQString(content::kGridHeading) + QLatin1Char(' ');
+    QTest::newRow("ABC") << 10 << grid + QStringLiteral("ABC") << QString();
+    QTest::newRow("ABD") << 11 << grid + QStringLiteral("ABD") << QString();
+    QTest::newRow("ACD") << 12 << grid + QStringLiteral("ACD") << QString();
+    QTest::newRow("BCD") << 13 << grid + QStringLiteral("BCD") << QString();
+    QTest::newRow("instructions") << 14 << u("التعليمات") << simplified(content::kInstructionsBox);
+    QTest::newRow("farewell") << 15 << u("الختام") << simplified(content::kFarewellText);
+  }
+
+  void windowsIntroduceThemselves() {
+    QFETCH(int, screen);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    ScreenFlow flow;
+    flow.jumpTo(static_cast<Screen>(screen));
+    QAccessibleInterface *window = accessible(flow.current());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), name);
+    QCOMPARE(window->text(QAccessible::Description).section(QLatin1Char('\n'), 0, 0), description);
+  }
+
+  void buttonsAreNamedAlikeWithoutArrows() {
+    ScreenFlow flow;
+    // Every command's caption words, and the names its buttons are read by across the screens.
+    QHash<QString, QSet<QString>> namesOfCaption;
+    for (ui::ScreenWindow *screen : everyScreen(flow))
+      for (QAbstractButton *b : focusableButtons(screen)) {
+        const QString name = accessible(b)->text(QAccessible::Name);
+        const QString where = screen->objectName() + QLatin1Char(' ') + b->objectName() + QStringLiteral(": ") + name;
+        QVERIFY2(!name.trimmed().isEmpty(), qPrintable(where));
+        QVERIFY2(!name.contains(QLatin1Char('<')) && !name.contains(QLatin1Char('>')), qPrintable(where));
+        QString words = b->text();
+        words.remove(QLatin1Char('<'));
+        words.remove(QLatin1Char('>'));
+        // A command is named by its caption; a box also by what it answers.
+        if (!b->isCheckable()) namesOfCaption[words.simplified()].insert(name);
+      }
+    for (const QString &back : {u("الاختبار السابق"), u("الاختبار التالي"), u("امور تهمك")})
+      QCOMPARE(namesOfCaption.value(back), QSet<QString>{back});
+    for (auto it = namesOfCaption.cbegin(); it != namesOfCaption.cend(); ++it)
+      QVERIFY2(it.value().size() == 1, qPrintable(it.key() + QStringLiteral(": ") + it.value().values().join(u'|')));
+  }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
