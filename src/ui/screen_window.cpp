@@ -2,6 +2,7 @@
 
 #include "content/screen_texts.h"
 #include "ui/look.h"
+#include "ui/widgets.h"
 #include "ui/zoom.h"
 
 #include <QAccessible>
@@ -9,6 +10,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+
+#include <algorithm>
+#include <vector>
 
 namespace zelmora::ui {
 
@@ -18,6 +22,40 @@ namespace {
 class ScreenWindowAccessible final : public QAccessibleWidget {
 public:
   explicit ScreenWindowAccessible(QWidget *window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+  int childCount() const override { return static_cast<int>(readingOrder().size()); }
+  QAccessibleInterface *child(int index) const override {
+    const std::vector<QWidget *> children = readingOrder();
+    if (index < 0 || index >= static_cast<int>(children.size())) return nullptr;
+    return QAccessible::queryAccessibleInterface(children[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface *child) const override {
+    if (!child) return -1;
+    const std::vector<QWidget *> children = readingOrder();
+    const auto at = std::find(children.begin(), children.end(), qobject_cast<QWidget *>(child->object()));
+    return at == children.end() ? -1 : static_cast<int>(at - children.begin());
+  }
+
+private:
+  /// The controls a screen reader meets, in the order a sighted student reads them: row by row from
+  /// the top, each row from the right. Decorative shapes are left out, and so is a control the
+  /// screen keeps hidden until it has something to say: read while hidden, a screen reader would
+  /// go on taking it for hidden after it shows.
+  std::vector<QWidget *> readingOrder() const {
+    std::vector<QWidget *> children;
+    for (QObject *object : widget()->children()) {
+      auto *child = qobject_cast<QWidget *>(object);
+      if (!child || child->isWindow() || child->isHidden() || qobject_cast<Shape *>(child)) continue;
+      children.push_back(child);
+    }
+    // Rows by the middle of each control, in bands of a third of a typical row (10 pixels).
+    const auto band = [](const QWidget *w) { return (w->y() + w->height() / 2) / 10; };
+    std::stable_sort(children.begin(), children.end(), [&](const QWidget *a, const QWidget *b) {
+      if (band(a) != band(b)) return band(a) < band(b);
+      return a->x() + a->width() > b->x() + b->width();
+    });
+    return children;
+  }
 };
 
 QAccessibleInterface *screenWindowAccessible(const QString &className, QObject *object) {
@@ -50,6 +88,15 @@ ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
 }
 
 ScreenWindow::~ScreenWindow() = default;
+
+void revealToScreenReader(QWidget *control) {
+  control->show();
+  // Met for the first time now, and showing: a screen reader reads it afresh.
+  QAccessibleEvent created(control, QAccessible::ObjectCreated);
+  QAccessible::updateAccessibility(&created);
+  QAccessibleEvent shown(control, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
 
 void ScreenWindow::introduce(const QString &name, const QString &description) {
   setAccessibleName(name);

@@ -14,6 +14,10 @@
 
 namespace zelmora::ui {
 
+/// Shows a control the screen kept hidden until it had something to say (the result's notice,
+/// the hint line), so that a screen reader takes it as showing.
+void revealToScreenReader(QWidget *control);
+
 /// Base of every screen. Built at its first showing, hidden (never destroyed) when left.
 /// A screen never moves to another one: it says what the student asked for, and the flow decides.
 class ScreenWindow : public QWidget {
