@@ -77,6 +77,8 @@ extern const std::string_view kSpokenPicksOf; // ends with a blank; a group's na
 extern const std::string_view kSpokenWishEntry; // the wishes screen's entry box
 extern const std::string_view kSpokenWishList; // the wishes screen's list
 extern const std::string_view kSpokenWishListHint; // how a wish is deleted
+extern const std::string_view kSpokenWishAdded; // ends with a blank; the wish just added follows
+extern const std::string_view kSpokenResultIs; // ends with a blank; the result's first entries follow
 extern const std::string_view kSpokenAnswerOf; // "%1" is the question's number; its text follows
 extern const std::string_view kSpokenStartLeadsTo; // what the instructions' start button opens
 extern const std::string_view kSpokenSummaryTitle; // the summary screen's window

@@ -106,8 +106,8 @@ void SummaryScreen::buildTable() {
 }
 
 void SummaryScreen::buildResultArea() {
-  QPushButton *result = makeStandardButton(this, QStringLiteral("Command2"), toQString(content::kResultButton),
-                                           twipsRect(5040, 2760, 1575, 615));
+  QPushButton *result = m_resultButton = makeStandardButton(
+      this, QStringLiteral("Command2"), toQString(content::kResultButton), twipsRect(5040, 2760, 1575, 615));
   connect(result, &QPushButton::clicked, this, &SummaryScreen::showResult);
 
   makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading), twipsRect(5400, 3480, 4935, 495));
@@ -162,7 +162,7 @@ void SummaryScreen::buildResultArea() {
 }
 
 void SummaryScreen::showResult() {
-  m_hint->show();
+  revealToScreenReader(m_hint);
   m_hintTimer->start(900);
   m_wishesBox->setLine({});
 
@@ -177,12 +177,31 @@ void SummaryScreen::showResult() {
                    m_grid.begin() + static_cast<std::ptrdiff_t>(6 * row + 6)});
     break;
   case ResultRoute::Kind::OpenScreen: emit resultRequested(route.screen); break;
-  case ResultRoute::Kind::NoList: m_noListNotice->show(); break;
+  case ResultRoute::Kind::NoList: revealToScreenReader(m_noListNotice); break;
   }
+  announceResult(route);
 
   m_wishesBox->setLine(wishesLine(m_wishes));
   m_wishesShown = m_wishes;
   m_print->setEnabled(true);
+}
+
+void SummaryScreen::announceResult(const ResultRoute &route) {
+  if (route.kind == ResultRoute::Kind::OpenScreen) return; // the result screen introduces itself
+  QString said = toQString(content::kTopResultCaption).trimmed() + QStringLiteral(": ") +
+                 QString::fromStdString(m_snapshot.code) + QStringLiteral("\u060C ");
+  if (route.kind == ResultRoute::Kind::NoList) {
+    said += toQString(content::kNoListNotice);
+  } else {
+    // The first entries in reading order; the grid holds them all, each cell with its name.
+    QStringList first;
+    for (const std::string_view entry : distinctEntries(route.list)) {
+      first << toQString(entry);
+      if (first.size() == 6) break;
+    }
+    said += toQString(content::kSpokenResultIs) + first.join(QStringLiteral("\u060C "));
+  }
+  m_resultButton->setAccessibleDescription(said);
 }
 
 void SummaryScreen::printResult() {

@@ -37,6 +37,8 @@ private slots:
 private:
   void buildTable();
   void buildResultArea();
+  /// Says the result on the result button, where the focus is: a screen reader speaks it.
+  void announceResult(const ResultRoute &route);
 
   const SummarySnapshot &m_snapshot;
   const std::vector<std::string> &m_wishes;
@@ -45,6 +47,7 @@ private:
   Cell *m_noListNotice = nullptr;
   WishesBox *m_wishesBox = nullptr;
   QPushButton *m_print = nullptr;
+  QPushButton *m_resultButton = nullptr;
   std::vector<std::string> m_wishesShown; // as at the last press of the result button
   std::array<ResultCell *, kGridCells> m_grid{};
 };

@@ -6,11 +6,14 @@
 #include "content/catalogues.h"
 #include "content/screen_texts.h"
 #include "content/statements.h"
+#include "core/assessment.h"
 #include "ui/look.h"
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <vector>
 
 using namespace zelmora;
@@ -111,6 +114,81 @@ private slots:
       QCOMPARE(namesOfCaption.value(back), QSet<QString>{back});
     for (auto it = namesOfCaption.cbegin(); it != namesOfCaption.cend(); ++it)
       QVERIFY2(it.value().size() == 1, qPrintable(it.key() + QStringLiteral(": ") + it.value().values().join(u'|')));
+  }
+
+  // A screen reader meets a screen's controls in reading order, without its decorative shapes and
+  // without a control the screen keeps hidden until it has something to say.
+  void theTreeReadsAsTheScreenDoes() {
+    const auto children = [](QWidget *window) {
+      QStringList names;
+      QAccessibleInterface *tree = accessible(window);
+      for (int i = 0; i < tree->childCount(); ++i) names << tree->child(i)->object()->objectName();
+      return names;
+    };
+    ScreenFlow flow;
+    flow.jumpTo(Screen::Form10);
+    const QStringList credits = children(flow.current());
+    // A heading before the name it heads, though the name was made first; no shape at all.
+    QVERIFY(credits.indexOf(QStringLiteral("Label2(2)")) < credits.indexOf(QStringLiteral("Label2(4)")));
+    QVERIFY(!credits.contains(QStringLiteral("Sh1")) && !credits.contains(QStringLiteral("Line1")));
+    flow.jumpTo(Screen::Form15);
+    const QStringList instructions = children(flow.current());
+    // The legend's lines top down, though they were made bottom up.
+    QVERIFY(instructions.indexOf(QStringLiteral("Label4(0)")) < instructions.indexOf(QStringLiteral("Label4(1)")));
+    QVERIFY(instructions.indexOf(QStringLiteral("Label4(1)")) < instructions.indexOf(QStringLiteral("Label4(2)")));
+  }
+
+  // The notice of a code without a list and the hint line join the tree when they show, as
+  // showing; before, a screen reader does not meet them at all.
+  void aControlShownLateIsMetAsShowing() {
+    ScreenFlow flow;
+    AssessmentRecord &record = flow.record();
+    // A and C level: the code AC has no list.
+    for (std::size_t q : {std::size_t{0}, std::size_t{2}})
+      for (int row = 0; row < StatementTest::kRows; ++row) clickBox(record.tests[q], row, Rating::Three);
+    flow.jumpTo(Screen::Form7);
+    QWidget *summary = flow.current();
+    QAccessibleInterface *tree = accessible(summary);
+    const auto inTree = [&](const QString &name) {
+      for (int i = 0; i < tree->childCount(); ++i)
+        if (tree->child(i)->object()->objectName() == name) return true;
+      return false;
+    };
+    QVERIFY(!inTree(QStringLiteral("NoListNotice")) && !inTree(QStringLiteral("Label1(3)")));
+    test::click(control(summary, QStringLiteral("Command2")));
+    QVERIFY(inTree(QStringLiteral("NoListNotice")) && inTree(QStringLiteral("Label1(3)")));
+    QVERIFY(!accessible(control(summary, QStringLiteral("NoListNotice")))->state().invisible);
+    // The result is said where the focus is: the code and the notice.
+    const QString said = accessible(control(summary, QStringLiteral("Command2")))->text(QAccessible::Description);
+    QVERIFY2(said.contains(QStringLiteral("AC")) && said.contains(toQString(content::kNoListNotice)), qPrintable(said));
+  }
+
+  // What changes is said on the control in focus, which is what a screen reader speaks: the
+  // running total on the rating box just pressed, the counts on the box just picked, the wish on
+  // the entry, the first entries of the result on the result button.
+  void changesAreSaidWhereTheFocusIs() {
+    // Qt sends the change of description itself (DescriptionChanged) when a screen reader listens.
+    ScreenFlow flow;
+    flow.jumpTo(Screen::Form1);
+    QWidget *box = control(flow.current(), QStringLiteral("Check3(0)"));
+    test::click(box);
+    QVERIFY(accessible(box)->text(QAccessible::Description).endsWith(QStringLiteral(": 3")));
+    test::click(control(flow.current(), QStringLiteral("Check2(1)")));
+    QVERIFY(accessible(box)->text(QAccessible::Description).endsWith(QStringLiteral(": 4")));
+
+    flow.jumpTo(Screen::Form5);
+    QWidget *pick = control(flow.current(), QStringLiteral("Check2(0)"));
+    test::click(pick);
+    const QString counts = accessible(pick)->text(QAccessible::Description);
+    QVERIFY2(counts.contains(ui::spokenGroup(Quadrant::A) + QStringLiteral(": 1")), qPrintable(counts));
+
+    flow.jumpTo(Screen::Form8);
+    auto *entry = control<QLineEdit>(flow.current(), QStringLiteral("Text1"));
+    entry->setText(QStringLiteral("pilot"));
+    QTest::keyClick(entry, Qt::Key_Return);
+    QVERIFY(accessible(entry)
+                ->text(QAccessible::Description)
+                .startsWith(toQString(content::kSpokenWishAdded) + QStringLiteral("pilot")));
   }
 };
 
