@@ -7,7 +7,9 @@
 
 namespace zelmora::ui {
 
-QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::function<bool(const QFont &)> &fits) {
+namespace {
+/// The first candidate after `stated` that fits, `stated` being known not to.
+QFont firstFitting(const QFont &stated, const FitLimits &limits, const std::function<bool(const QFont &)> &fits) {
   Q_ASSERT(limits.stretchStep > 0 && limits.sizeStep > 0);
   const int widest = stated.stretch() == QFont::AnyStretch ? 100 : stated.stretch();
   const int stretches = widest > limits.narrowestStretch ? (widest - limits.narrowestStretch) / limits.stretchStep : 0;
@@ -28,7 +30,6 @@ QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::functi
     if (i > stretches) f.setPointSizeF(std::max(limits.smallestPointSize, size - (i - stretches) * limits.sizeStep));
     return f;
   };
-  if (fits(stated)) return stated;
   int low = 0, high = stretches + sizes; // low never fits; high is the last resort
   while (high - low > 1) {
     const int mid = (low + high) / 2;
@@ -39,20 +40,32 @@ QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::functi
   }
   return candidate(high);
 }
+} // namespace
+
+QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::function<bool(const QFont &)> &fits) {
+  return fits(stated) ? stated : firstFitting(stated, limits, fits);
+}
 
 QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::function<Fit(const QFont &)> &measure) {
   const Fit asStated = measure(stated);
   if (asStated.whole()) return stated;
   FitLimits kept = limits;
   if (asStated.width) kept.narrowestStretch = 100;
-  return fittedFont(stated, kept, [&](const QFont &candidate) { return measure(candidate).whole(); });
+  return firstFitting(stated, kept, [&](const QFont &candidate) { return measure(candidate).whole(); });
 }
 
 FitLimits textLimits(const QFont &stated) {
-  return {.narrowestStretch = 90,
+  return {.narrowestStretch = kNarrowestReadableStretch,
           .stretchStep = 5,
           .smallestPointSize = std::min(stated.pointSizeF(), kSmallestReadablePointSize),
           .sizeStep = 0.25};
+}
+
+FitLimits atZoom(FitLimits limits, double zoom) {
+  if (zoom == 1) return limits;
+  limits.smallestPointSize *= zoom;
+  if (zoom < 1) limits.smallestPointSize -= 1;
+  return limits;
 }
 
 } // namespace zelmora::ui

@@ -28,6 +28,8 @@ struct Fit {
 
 /// No text is drawn smaller than this at zoom 1: smaller Arabic letters lose their dots.
 inline constexpr double kSmallestReadablePointSize = 9;
+/// Nor are its letters narrowed further than this: Arabic letters squeezed further look wrong.
+inline constexpr int kNarrowestReadableStretch = 90;
 
 /// The first font that `fits`, in this order: `stated` as it is; its letters narrowed from its own
 /// stretch (100 where it sets none) down to the narrowest; then, so narrowed, its size stepped down
@@ -43,5 +45,10 @@ QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::functi
 /// (Arabic letters squeezed further look wrong), then the size stepped down by a quarter point,
 /// never below 9 points (or the stated size, where that is smaller).
 FitLimits textLimits(const QFont &stated);
+
+/// `limits` for a text drawn at `zoom`: the smallest size scales with it. Below zoom 1 (a screen
+/// too small for the layout) a text that only just fitted at zoom 1 may lose a pixel of room more
+/// than its letters shrink, so it may shrink a point further.
+FitLimits atZoom(FitLimits limits, double zoom);
 
 } // namespace zelmora::ui

@@ -2,10 +2,8 @@
 
 #include "content/screen_texts.h"
 #include "ui/look.h"
-#include "ui/screen_window.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
@@ -32,12 +30,7 @@ QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
   box.setTextFormat(Qt::PlainText);
   // A box is a window of its own: it takes the program's colours and the zoom of its screen.
   box.setPalette(colour::standardPalette());
-  if (const auto *screen = parent ? qobject_cast<const ScreenWindow *>(parent->window()) : nullptr;
-      screen && screen->zoom() != 1) {
-    QFont zoomed = QApplication::font();
-    zoomed.setPointSizeF(zoomed.pointSizeF() * screen->zoom());
-    box.setFont(zoomed);
-  }
+  if (parent) box.setFont(parent->window()->font());
   // The answers in Arabic as the program words them, without a shortcut letter underlined under
   // Arabic letters; Enter and Escape answer as before.
   const std::pair<QMessageBox::StandardButton, std::string_view> captions[]{

@@ -61,11 +61,6 @@ WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(pa
   showWholeLines();
 }
 
-int WishesBox::linesShown() const {
-  const int line = QFontMetrics(font()).lineSpacing();
-  return line > 0 ? viewport()->height() / line : 0;
-}
-
 void WishesBox::showWholeLines() {
   const int line = QFontMetrics(font()).lineSpacing();
   const int margins = 2 * static_cast<int>(document()->documentMargin());
@@ -90,7 +85,7 @@ ResultCell::ResultCell(QWidget *parent, int index, const QRect &geometry)
             .text = colour::windowText(),
             .background = colour::kResultCell,
             .border = true},
-           {.narrowestStretch = 90, .stretchStep = 5, .smallestPointSize = kSmallestPointSize}) {
+           {.narrowestStretch = kNarrowestReadableStretch, .stretchStep = 5, .smallestPointSize = kSmallestPointSize}) {
   setAccessibleName(toQString(content::kSpokenEmptyCell));
 }
 

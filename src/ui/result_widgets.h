@@ -20,8 +20,6 @@ public:
   WishesBox(QWidget *parent, const QRect &geometry);
   void setLine(const std::string &line);
   QString line() const { return toPlainText(); }
-  /// How many whole lines the box shows at once.
-  int linesShown() const;
   void zoomChanged(double zoom) override;
 
 private:

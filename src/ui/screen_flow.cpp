@@ -81,6 +81,9 @@ void ScreenFlow::start() {
 
 std::unique_ptr<ScreenWindow> ScreenFlow::make(Screen which) {
   AssessmentRecord &r = m_record;
+  const auto resultScreen = [&](ThreeQuadrantScreen code) {
+    return std::make_unique<ThreeQuadrantResultScreen>(which, code, takeSummarySnapshot(r), r.wishes);
+  };
   switch (which) {
   case Form1: return std::make_unique<StatementTestScreen>(which, Quadrant::A, r.tests[0]);
   case Form2: return std::make_unique<StatementTestScreen>(which, Quadrant::B, r.tests[1]);
@@ -94,18 +97,10 @@ std::unique_ptr<ScreenWindow> ScreenFlow::make(Screen which) {
   case Form8: return std::make_unique<WishesScreen>(r.wishes);
   case Form9: return std::make_unique<ConsiderationsScreen>();
   case Form10: return std::make_unique<CreditsScreen>();
-  case Form11:
-    return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Abc, takeSummarySnapshot(r),
-                                                       r.wishes);
-  case Form12:
-    return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Abd, takeSummarySnapshot(r),
-                                                       r.wishes);
-  case Form13:
-    return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Acd, takeSummarySnapshot(r),
-                                                       r.wishes);
-  case Form14:
-    return std::make_unique<ThreeQuadrantResultScreen>(which, ThreeQuadrantScreen::Bcd, takeSummarySnapshot(r),
-                                                       r.wishes);
+  case Form11: return resultScreen(ThreeQuadrantScreen::Abc);
+  case Form12: return resultScreen(ThreeQuadrantScreen::Abd);
+  case Form13: return resultScreen(ThreeQuadrantScreen::Acd);
+  case Form14: return resultScreen(ThreeQuadrantScreen::Bcd);
   case Form15: return std::make_unique<InstructionsScreen>();
   case Form16: return std::make_unique<FarewellScreen>();
   }
@@ -124,8 +119,6 @@ ScreenWindow &ScreenFlow::build(Screen which) {
   connect(made, &ScreenWindow::endRequested, this, [this, which] { request(which, Intent::End); });
   connect(made, &ScreenWindow::closed, this, &ScreenFlow::endProgram);
   connect(this, &ScreenFlow::ended, made, &ScreenWindow::programEnded);
-  // Centred once, at the first showing; later showings keep wherever the student moved it.
-  fit(*made, true);
   return *held;
 }
 
@@ -156,6 +149,10 @@ void ScreenFlow::fit(ScreenWindow &window, bool firstShowing) {
 
 void ScreenFlow::setWorkArea(const QRect &area) {
   m_workArea = area;
+  fitAll();
+}
+
+void ScreenFlow::fitAll() {
   for (auto &s : m_screens)
     if (s) fit(*s, false);
 }
@@ -171,8 +168,7 @@ void ScreenFlow::setZoom(double zoom) {
     if (!area.isEmpty())
       m_zoom = std::max(std::min(zoom, 1.0), fittingZoom(shown->layoutSize(), m_frame, area.size(), zoom));
   }
-  for (auto &s : m_screens)
-    if (s) fit(*s, false);
+  fitAll();
 }
 
 bool ScreenFlow::eventFilter(QObject *watched, QEvent *event) {
@@ -224,10 +220,13 @@ void ScreenFlow::show(Screen to) {
                frame.bottom() - client.bottom()};
     leaving->hideAndRelease();
   }
+  const bool firstShowing = !screen(to);
   ScreenWindow &next = build(to);
   if (m_ended) return; // a screen may end the program while it is built
+  // Centred at its first showing, on the screen where the screen left was; later showings keep
+  // wherever the student moved it.
+  fit(next, firstShowing);
   m_current = to;
-  fit(next, false);
   next.show();
   next.activateWindow();
   next.shownByFlow();

@@ -99,6 +99,8 @@ private:
   /// Draws `window` at the run's zoom, or smaller where it would not fit, and keeps its frame in
   /// the work area: centred at its first showing, or about its own centre when it grew.
   void fit(ScreenWindow &window, bool firstShowing);
+  /// Fits every screen built so far again: after a change of zoom or of the work area.
+  void fitAll();
 
   AssessmentRecord m_record;
   std::array<std::unique_ptr<ScreenWindow>, 16> m_screens;

@@ -128,23 +128,12 @@ void ScreenWindow::setZoom(double zoom) {
   m_zoom = zoom;
   setFixedSize(zoomed(m_layoutSize, zoom));
   // Controls in the window's own font (the standard buttons, the sheets' boxes) take it zoomed.
-  if (zoom == 1) {
-    setFont(QFont());
-  } else {
-    QFont own = QApplication::font();
-    own.setPointSizeF(own.pointSizeF() * zoom);
-    setFont(own);
-  }
+  setFont(zoom == 1 ? QFont() : zoomed(QApplication::font(), zoom));
   for (const Placed &p : m_placed) {
     if (!p.widget) continue;
     p.widget->setGeometry(zoomed(p.geometry, zoom));
-    if (p.ownFont) {
-      QFont f = p.font;
-      f.setPointSizeF(p.font.pointSizeF() * zoom);
-      p.widget->setFont(f);
-    }
-    p.widget->setContentsMargins(zoomed(p.margins.left(), zoom), zoomed(p.margins.top(), zoom),
-                                 zoomed(p.margins.right(), zoom), zoomed(p.margins.bottom(), zoom));
+    if (p.ownFont) p.widget->setFont(zoomed(p.font, zoom));
+    p.widget->setContentsMargins(zoomed(p.margins, zoom));
   }
   for (const Placed &p : m_placed)
     if (auto *aware = dynamic_cast<ZoomAware *>(p.widget.data())) aware->zoomChanged(zoom);

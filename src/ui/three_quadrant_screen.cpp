@@ -95,12 +95,15 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
             twipsRect(at.code.x(), at.code.y(), 1455, 495));
 
   const auto &rows = (code == ThreeQuadrantScreen::Abc || code == ThreeQuadrantScreen::Acd) ? kRowsAbcAcd : kRowsAbdBcd;
+  std::array<std::vector<Cell *>, kRowsAbcAcd.size()> rowCells;
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const int top = at.gridTop + static_cast<int>(r) * kRowPitch;
     for (int place = 0; place < 6; ++place) {
       const int index = rows[r].first + rows[r].step * place;
-      m_cells[static_cast<std::size_t>(index)] =
+      auto *cell =
           new ResultCell(this, index, twipsRect(at.gridRight - place * kColumnPitch, top, kCellWidth, kCellHeight));
+      m_cells[static_cast<std::size_t>(index)] = cell;
+      rowCells[r].push_back(cell);
     }
   }
 
@@ -130,12 +133,7 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
   for (std::size_t i = 0; i < list.size() && i < m_cells.size(); ++i)
     if (list[i]) m_cells[i]->setEntry(*list[i]);
   // The cells of a row share one size.
-  for (const GridRow &row : rows) {
-    std::vector<Cell *> cells;
-    for (int place = 0; place < 6; ++place)
-      cells.push_back(m_cells[static_cast<std::size_t>(row.first + row.step * place)]);
-    fitTogether(cells);
-  }
+  for (const auto &cells : rowCells) fitTogether(cells);
   m_wishes->setLine(wishesLine(wishes));
 }
 

@@ -75,9 +75,9 @@ void putDigitUnderBox(Cell &line, qreal boxCentre, qreal boxWidth) {
     const QFontMetricsF m(font);
     return m.horizontalAdvance(text.left(at)) + m.horizontalAdvance(text.at(at)) / 2;
   };
-  // The letters narrow a per cent at a time, to 90 % at most; then the size steps down.
+  // The letters narrow a per cent at a time, as far as they may; then the size steps down.
   line.setFont(fittedFont(line.font(),
-                          {.narrowestStretch = 90,
+                          {.narrowestStretch = kNarrowestReadableStretch,
                            .stretchStep = 1,
                            .smallestPointSize = std::min(line.font().pointSizeF(), kSmallestReadablePointSize)},
                           [&](const QFont &candidate) { return digitCentre(candidate) <= boxCentre - 1; }));
@@ -117,10 +117,8 @@ void fitCaption(QPushButton &button, double zoom) {
   const int room = button.width() - 12;
   const QString caption = button.text();
   const QFont stated = button.font();
-  FitLimits limits = textLimits(stated);
-  // The smallest readable size at the window's zoom; a screen too small for zoom 1 allows a point
-  // less, as for cells.
-  limits.smallestPointSize = std::min(stated.pointSizeF(), kSmallestReadablePointSize * zoom - (zoom < 1 ? 1.0 : 0.0));
+  // The limits of the caption as stated, at zoom 1, taken to the window's zoom.
+  const FitLimits limits = atZoom(textLimits(zoomed(stated, 1 / zoom)), zoom);
   button.setFont(fittedFont(stated, limits, [&](const QFont &candidate) {
     return QFontMetricsF(candidate).horizontalAdvance(caption) <= room;
   }));
@@ -193,17 +191,11 @@ void Cell::keepInsideWindow() {
 }
 
 void Cell::fitText() {
-  // The stated size and the smallest one at the window's zoom.
+  // The stated size (or the size it shares with its neighbours) and the limits, at the zoom.
   QFont stated = m_statedFont;
   if (m_largest < stated.pointSizeF()) stated.setPointSizeF(m_largest);
-  FitLimits limits = m_limits;
-  if (m_zoom != 1) {
-    stated.setPointSizeF(stated.pointSizeF() * m_zoom);
-    limits.smallestPointSize *= m_zoom;
-    // Drawn smaller than stated because the screen is too small, a text that only just fitted at
-    // zoom 1 may lose a pixel of room more than its letters shrink: it may shrink a little further.
-    if (m_zoom < 1) limits.smallestPointSize -= 1;
-  }
+  stated = zoomed(stated, m_zoom);
+  const FitLimits limits = atZoom(m_limits, m_zoom);
   const QString shown = text();
   if (shown.isEmpty() || shown.size() > kLongestFittedText) {
     setFont(stated);
@@ -213,6 +205,7 @@ void Cell::fitText() {
 }
 
 void Cell::setLargestPointSize(double pointSize) {
+  if (pointSize == m_largest) return;
   m_largest = pointSize;
   fitText();
   update();
@@ -276,8 +269,11 @@ void Cell::paintEvent(QPaintEvent *event) {
 
 void Cell::paintText(QPaintEvent *event) { QLabel::paintEvent(event); }
 
+namespace {
+/// The face of a ticked box of face colour `face`: a deep shade of it.
 QColor tickedFace(const QColor &face) { return face.darker(170); }
 
+/// Black or white, whichever reads better on `face`.
 QColor captionColourOn(const QColor &face) {
   // Black or white, whichever stands out more from the face (relative luminance).
   const auto channel = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
@@ -285,6 +281,7 @@ QColor captionColourOn(const QColor &face) {
       0.2126 * channel(face.redF()) + 0.7152 * channel(face.greenF()) + 0.0722 * channel(face.blueF());
   return (luminance + 0.05) / 0.05 >= 1.05 / (luminance + 0.05) ? colour::kBlack : colour::kWhite;
 }
+} // namespace
 
 FaceButton::FaceButton(QWidget *parent, const QString &objectName, const QString &caption, const QRect &geometry,
                        const QFont &font, const QColor &face)

@@ -129,11 +129,6 @@ void fitCaption(QPushButton &button, double zoom = 1);
 /// Space press it when focused.
 QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry);
 
-/// The face of a ticked box of face colour `face`: a deep shade of it.
-QColor tickedFace(const QColor &face);
-/// Black or white, whichever reads better on `face`.
-QColor captionColourOn(const QColor &face);
-
 /// A push button drawn flat in its face colour, raised when up and sunken when pressed or ticked,
 /// so that the colour stays visible in both states. Checkable, it is a push-like check box.
 class FaceButton final : public QPushButton {

@@ -1,6 +1,5 @@
 #include "ui/zoom.h"
 
-#include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
 
@@ -25,6 +24,16 @@ int zoomed(int length, double zoom) { return static_cast<int>(std::lround(length
 
 QSize zoomed(QSize size, double zoom) { return {zoomed(size.width(), zoom), zoomed(size.height(), zoom)}; }
 
+QMargins zoomed(const QMargins &margins, double zoom) {
+  return {zoomed(margins.left(), zoom), zoomed(margins.top(), zoom), zoomed(margins.right(), zoom),
+          zoomed(margins.bottom(), zoom)};
+}
+
+QFont zoomed(QFont font, double zoom) {
+  if (zoom != 1) font.setPointSizeF(font.pointSizeF() * zoom);
+  return font;
+}
+
 QRect zoomed(const QRect &rect, double zoom) {
   const int left = zoomed(rect.x(), zoom), top = zoomed(rect.y(), zoom);
   const int right = zoomed(rect.x() + rect.width(), zoom), bottom = zoomed(rect.y() + rect.height(), zoom);
@@ -34,13 +43,6 @@ QRect zoomed(const QRect &rect, double zoom) {
 double crispWidth(double zoom, double devicePixelRatio) {
   const double devicePixels = std::max(1.0, std::round(zoom * devicePixelRatio));
   return devicePixels / devicePixelRatio;
-}
-
-QPen crispPen(const QColor &colour, double zoom, const QPaintDevice &device) {
-  // A cosmetic pen's width is in device pixels, wherever the line falls.
-  QPen pen(colour, std::max(1.0, std::round(zoom * device.devicePixelRatioF())));
-  pen.setCosmetic(true);
-  return pen;
 }
 
 void drawFrame(QPainter &painter, const QRect &rect, double width, const QColor &colour) {

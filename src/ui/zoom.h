@@ -2,6 +2,7 @@
 // Zoom: every screen is laid out at zoom 1 in twips and drawn larger or smaller as a whole.
 
 #include <QColor>
+#include <QFont>
 #include <QMargins>
 #include <QRect>
 #include <QSize>
@@ -9,8 +10,6 @@
 #include <array>
 
 class QPainter;
-class QPaintDevice;
-class QPen;
 
 namespace zelmora::ui {
 
@@ -28,13 +27,14 @@ double fittingZoom(QSize base, QMargins frame, QSize area, double wanted);
 /// neighbours and a control's far edge lands where a neighbour's near edge does.
 QRect zoomed(const QRect &rect, double zoom);
 QSize zoomed(QSize size, double zoom);
+QMargins zoomed(const QMargins &margins, double zoom);
 int zoomed(int length, double zoom);
+/// `font` at `zoom`: its point size scaled, all else kept.
+QFont zoomed(QFont font, double zoom);
 
 /// A line `zoom` pixels wide, as drawn on a device of `devicePixelRatio`: whole device pixels, at
 /// least one, so that a border is as wide on every side (in logical pixels).
 double crispWidth(double zoom, double devicePixelRatio);
-/// A pen of whole device pixels: at zoom 1 on a plain screen, one pixel.
-QPen crispPen(const QColor &colour, double zoom, const QPaintDevice &device);
 /// A frame `width` logical pixels wide just inside `rect`, drawn as four filled bands.
 void drawFrame(QPainter &painter, const QRect &rect, double width, const QColor &colour);
 

@@ -49,9 +49,10 @@ constexpr int kStretchStep = 5;
 // How far the measures go looking for a size or stretch that fits.
 constexpr qreal kSmallestSizeTried = 1;
 constexpr int kNarrowestStretchTried = 50;
-// Narrowing beyond this looks wrong to an Arabic reader; below this size a text is hard to read.
-constexpr int kNarrowestReadable = 90;
-constexpr qreal kSmallestReadable = 9;
+// The program's own limits: narrowing beyond the first looks wrong to an Arabic reader; below the
+// second a text is hard to read.
+constexpr int kNarrowestReadable = zelmora::ui::kNarrowestReadableStretch;
+constexpr qreal kSmallestReadable = zelmora::ui::kSmallestReadablePointSize;
 
 // The installed free faces that could stand in for the layouts' Arabic face.
 const QStringList kCandidates{QStringLiteral("Noto Naskh Arabic UI"),
