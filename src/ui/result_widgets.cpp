@@ -14,6 +14,7 @@
 
 #include <QTextOption>
 #include <algorithm>
+#include <cmath>
 
 namespace zelmora::ui {
 
@@ -62,10 +63,11 @@ WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(pa
 }
 
 void WishesBox::showWholeLines() {
-  const int line = QFontMetrics(font()).lineSpacing();
+  const int line = static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing()));
   const int margins = 2 * static_cast<int>(document()->documentMargin());
   const int inner = height() - 2 * frameWidth();
-  // A pixel more than the lines need, or the view counts the last one as cut.
+  // Whole pixels above the face's line spacing, and a pixel more than the lines need, or the view
+  // counts the last one as cut.
   const int spare = std::max(0, inner - margins - std::max(1, (inner - margins - 1) / line) * line - 1);
   // The view scrolls a line at a time, so whole lines are all it ever shows.
   setViewportMargins(0, spare / 2, 0, spare - spare / 2);
