@@ -306,7 +306,10 @@ void ChoiceSheetScreen::boxClicked(Quadrant group, int item) {
   // The counters and the box show the sheet's end state before the limit message opens over them.
   showBoxes();
   showCounters();
-  if (result == ToggleResult::Refused) showPickLimit(this);
+  if (result == ToggleResult::Refused)
+    showPickLimit(this);
+  else
+    say(m_counters[quadrantIndex(group)]->accessibleName() + QStringLiteral("\u060C ") + m_total->accessibleName());
 }
 
 void ChoiceSheetScreen::showBoxes() {
@@ -332,14 +335,6 @@ void ChoiceSheetScreen::showCounters() {
   const QString total = toQString(s.totalText());
   m_total->showText(total);
   m_total->setAccessibleName(withValue(toQString(content::kSheetTotalCaption), total));
-  // A screen reader speaks what changes on the control in focus: every box carries its group's
-  // count and the total, so the one just picked says the new ones.
-  for (const Quadrant q : kQuadrants) {
-    const QString counts =
-        m_counters[quadrantIndex(q)]->accessibleName() + QStringLiteral("\u060C ") + m_total->accessibleName();
-    for (FaceButton *box : m_boxes[quadrantIndex(q)])
-      if (box && box->accessibleDescription() != counts) box->setAccessibleDescription(counts);
-  }
 }
 
 void ChoiceSheetScreen::nextClicked() {

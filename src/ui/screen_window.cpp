@@ -58,8 +58,22 @@ private:
   }
 };
 
+/// What a screen says through a screen reader: never drawn, never in the reading order, and
+/// reported as a notification that shows each time it has something new to say.
+class SpokenNotice final : public QWidget {
+  Q_OBJECT
+public:
+  explicit SpokenNotice(QWidget *screen) : QWidget(screen) {
+    setObjectName(QStringLiteral("SpokenNotice"));
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+  }
+};
+
 QAccessibleInterface *screenWindowAccessible(const QString &className, QObject *object) {
   // Asked for every class of an object's ancestry, most derived first: the base is always asked.
+  if (className == QLatin1String(SpokenNotice::staticMetaObject.className()))
+    return new QAccessibleWidget(static_cast<SpokenNotice *>(object), QAccessible::Notification);
   if (className != QLatin1String(ScreenWindow::staticMetaObject.className())) return nullptr;
   auto *window = qobject_cast<ScreenWindow *>(object);
   return window ? new ScreenWindowAccessible(window) : nullptr;
@@ -101,6 +115,13 @@ void revealToScreenReader(QWidget *control) {
 void ScreenWindow::introduce(const QString &name, const QString &description) {
   setAccessibleName(name);
   setAccessibleDescription(description);
+}
+
+void ScreenWindow::say(const QString &text) {
+  if (!m_notice) m_notice = new SpokenNotice(this);
+  m_notice->setAccessibleName(text);
+  QAccessibleEvent shown(m_notice, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
 }
 
 QSize ScreenWindow::layoutSize() const { return m_placed.empty() ? minimumSize() : m_layoutSize; }
@@ -152,3 +173,5 @@ void ScreenWindow::closeEvent(QCloseEvent *event) {
 }
 
 } // namespace zelmora::ui
+
+#include "screen_window.moc"

@@ -45,6 +45,12 @@ public:
   /// student reads first on it (`description`).
   void introduce(const QString &name, const QString &description = {});
 
+  /// Has a screen reader say `text` now, whatever control has the focus, which stays where it is:
+  /// the running total after a rating, the counts after a pick, the wish just added, the result.
+  /// Sent as a notification that shows: screen readers speak those as they come, while a change
+  /// of a control's description is spoken by some and dropped by others.
+  void say(const QString &text);
+
   /// Hides the screen and gives back its window-system surface and pixel buffer; every control
   /// and answer stays, and the next show makes a new surface.
   void hideAndRelease();
@@ -76,6 +82,7 @@ private:
   void takePlaces();
 
   Screen m_which;
+  QWidget *m_notice = nullptr; // what say() sends, made at the first saying
   double m_zoom = 1;
   QSize m_layoutSize;
   std::vector<Placed> m_placed;

@@ -177,6 +177,7 @@ void StatementTestScreen::boxClicked(int row, Rating box) {
   clickBox(m_test, row, box);
   showRow(row);
   showTotal();
+  say(m_total->accessibleName());
 }
 
 void StatementTestScreen::nextClicked() {
@@ -216,12 +217,6 @@ void StatementTestScreen::showTotal() {
   m_total->setAccessibleName(toQString(content::kSpokenTotalOf) + QLatin1Char(' ') +
                              toQString(content::kStatementTests[quadrantIndex(m_quadrant)].title) +
                              QStringLiteral(": ") + QString::number(total));
-  // A screen reader speaks what changes on the control in focus: every box carries the running
-  // total, so the one just pressed says the new one.
-  for (const auto &row : m_boxes)
-    for (FaceButton *box : row)
-      if (box->accessibleDescription() != m_total->accessibleName())
-        box->setAccessibleDescription(m_total->accessibleName());
 }
 
 } // namespace zelmora::ui

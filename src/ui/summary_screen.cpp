@@ -106,8 +106,8 @@ void SummaryScreen::buildTable() {
 }
 
 void SummaryScreen::buildResultArea() {
-  QPushButton *result = m_resultButton = makeStandardButton(
-      this, QStringLiteral("Command2"), toQString(content::kResultButton), twipsRect(5040, 2760, 1575, 615));
+  QPushButton *result = makeStandardButton(this, QStringLiteral("Command2"), toQString(content::kResultButton),
+                                           twipsRect(5040, 2760, 1575, 615));
   connect(result, &QPushButton::clicked, this, &SummaryScreen::showResult);
 
   makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading), twipsRect(5400, 3480, 4935, 495));
@@ -201,7 +201,7 @@ void SummaryScreen::announceResult(const ResultRoute &route) {
     }
     said += toQString(content::kSpokenResultIs) + first.join(QStringLiteral("\u060C "));
   }
-  m_resultButton->setAccessibleDescription(said);
+  say(said);
 }
 
 void SummaryScreen::printResult() {

@@ -47,7 +47,6 @@ private:
   Cell *m_noListNotice = nullptr;
   WishesBox *m_wishesBox = nullptr;
   QPushButton *m_print = nullptr;
-  QPushButton *m_resultButton = nullptr;
   std::vector<std::string> m_wishesShown; // as at the last press of the result button
   std::array<ResultCell *, kGridCells> m_grid{};
 };

@@ -118,9 +118,7 @@ void WishesScreen::enterPressed() {
   // end in half an emoji, which the record's UTF-8 holds as a replacement character.
   m_list->addItem(wishText(m_wishes.back()));
   m_entry->clear();
-  // Spoken by the screen reader on the entry, where the focus stays.
-  m_entry->setAccessibleDescription(toQString(content::kSpokenWishAdded) + wishText(m_wishes.back()) +
-                                    QStringLiteral("\u060C ") + toQString(content::kWishesHeadings[4]));
+  say(toQString(content::kSpokenWishAdded) + wishText(m_wishes.back()));
 }
 
 void WishesScreen::wishDoubleClicked(QListWidgetItem *item) {

@@ -31,6 +31,15 @@ QString simplified(std::string_view text) { return toQString(text).simplified();
 
 constexpr int kScreens = 16;
 
+/// What a screen last had a screen reader say: the name of its notification. (Offscreen, Qt sends
+/// no accessibility event at all; the real screen reader walk hears them.)
+QString lastSaid(QWidget *screen) {
+  auto *notice = screen->findChild<QWidget *>(QStringLiteral("SpokenNotice"));
+  if (!notice) return {};
+  QAccessibleInterface *iface = accessible(notice);
+  return iface->role() == QAccessible::Notification ? iface->text(QAccessible::Name) : QString();
+}
+
 /// Every screen of one run, each built and shown once, the farewell last (it ends the run).
 std::vector<ui::ScreenWindow *> everyScreen(ScreenFlow &flow) {
   std::vector<ui::ScreenWindow *> screens;
@@ -158,37 +167,60 @@ private slots:
     test::click(control(summary, QStringLiteral("Command2")));
     QVERIFY(inTree(QStringLiteral("NoListNotice")) && inTree(QStringLiteral("Label1(3)")));
     QVERIFY(!accessible(control(summary, QStringLiteral("NoListNotice")))->state().invisible);
-    // The result is said where the focus is: the code and the notice.
-    const QString said = accessible(control(summary, QStringLiteral("Command2")))->text(QAccessible::Description);
-    QVERIFY2(said.contains(QStringLiteral("AC")) && said.contains(toQString(content::kNoListNotice)), qPrintable(said));
   }
 
-  // What changes is said on the control in focus, which is what a screen reader speaks: the
-  // running total on the rating box just pressed, the counts on the box just picked, the wish on
-  // the entry, the first entries of the result on the result button.
-  void changesAreSaidWhereTheFocusIs() {
-    // Qt sends the change of description itself (DescriptionChanged) when a screen reader listens.
+  // What changes is said as it happens, as a notification that shows, while the focus stays on the
+  // control pressed: the running total after a rating, the counts after a pick, the wish after
+  // Enter, the code and its first entries or its notice after the result button.
+  void changesAreSaidAsTheyHappen() {
     ScreenFlow flow;
     flow.jumpTo(Screen::Form1);
-    QWidget *box = control(flow.current(), QStringLiteral("Check3(0)"));
-    test::click(box);
-    QVERIFY(accessible(box)->text(QAccessible::Description).endsWith(QStringLiteral(": 3")));
+    const QString testA = toQString(content::kSpokenTotalOf) + QLatin1Char(' ') +
+                          toQString(content::kStatementTests[0].title) + QStringLiteral(": ");
+    test::click(control(flow.current(), QStringLiteral("Check3(0)")));
+    QCOMPARE(lastSaid(flow.current()), testA + QStringLiteral("3"));
     test::click(control(flow.current(), QStringLiteral("Check2(1)")));
-    QVERIFY(accessible(box)->text(QAccessible::Description).endsWith(QStringLiteral(": 4")));
+    QCOMPARE(lastSaid(flow.current()), testA + QStringLiteral("4"));
+    // Said, not shown: the notice is neither drawn nor met among the screen's controls.
+    QVERIFY(flow.current()->findChild<QWidget *>(QStringLiteral("SpokenNotice"))->isHidden());
 
     flow.jumpTo(Screen::Form5);
-    QWidget *pick = control(flow.current(), QStringLiteral("Check2(0)"));
-    test::click(pick);
-    const QString counts = accessible(pick)->text(QAccessible::Description);
-    QVERIFY2(counts.contains(ui::spokenGroup(Quadrant::A) + QStringLiteral(": 1")), qPrintable(counts));
+    test::click(control(flow.current(), QStringLiteral("Check2(0)")));
+    const QString picked = lastSaid(flow.current());
+    QVERIFY2(
+        picked.startsWith(toQString(content::kSpokenPicksOf) + ui::spokenGroup(Quadrant::A) + QStringLiteral(": 1")),
+        qPrintable(picked));
 
     flow.jumpTo(Screen::Form8);
     auto *entry = control<QLineEdit>(flow.current(), QStringLiteral("Text1"));
     entry->setText(QStringLiteral("pilot"));
     QTest::keyClick(entry, Qt::Key_Return);
-    QVERIFY(accessible(entry)
-                ->text(QAccessible::Description)
-                .startsWith(toQString(content::kSpokenWishAdded) + QStringLiteral("pilot")));
+    QCOMPARE(lastSaid(flow.current()), toQString(content::kSpokenWishAdded) + QStringLiteral("pilot"));
+  }
+
+  void theResultIsSaid_data() {
+    QTest::addColumn<QList<int>>("levelled"); // the tests answered with 3 throughout
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("then"); // what follows the code
+    QTest::newRow("a list") << QList<int>{1} << QStringLiteral("B") << toQString(content::kSpokenResultIs);
+    QTest::newRow("no list") << QList<int>{0, 2} << QStringLiteral("AC") << toQString(content::kNoListNotice);
+  }
+
+  void theResultIsSaid() {
+    QFETCH(QList<int>, levelled);
+    QFETCH(QString, code);
+    QFETCH(QString, then);
+    ScreenFlow flow;
+    for (int q : levelled)
+      for (int row = 0; row < StatementTest::kRows; ++row)
+        clickBox(flow.record().tests[std::size_t(q)], row, Rating::Three);
+    flow.jumpTo(Screen::Form7);
+    QVERIFY(lastSaid(flow.current()).isEmpty());
+    test::click(control(flow.current(), QStringLiteral("Command2")));
+    const QString said = lastSaid(flow.current());
+    const QString expected = toQString(content::kTopResultCaption).trimmed() + QStringLiteral(": ") + code +
+                             QStringLiteral("\u060C ") + then;
+    QVERIFY2(said.startsWith(expected), qPrintable(said));
   }
 };
 
