@@ -7,9 +7,14 @@
 #include "ui/messages.h"
 #include "ui/widgets.h"
 
+#include <QAccessible>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+
+#include <algorithm>
 
 namespace zelmora::ui {
 
@@ -94,6 +99,13 @@ void WishesScreen::shownByFlow() {
 }
 
 bool WishesScreen::eventFilter(QObject *watched, QEvent *event) {
+  if (watched == m_list && event->type() == QEvent::FocusIn &&
+      static_cast<QFocusEvent *>(event)->reason() != Qt::MouseFocusReason) {
+    // The keyboard arrives on a wish: the first, or the one it was on. Said once the list has the
+    // focus, so that Down goes on to the second wish, and Delete asks about the wish just heard.
+    if (!m_list->currentItem() && m_list->count() > 0) markCurrent(0);
+    QMetaObject::invokeMethod(this, &WishesScreen::sayCurrentWish, Qt::QueuedConnection);
+  }
   if (event->type() == QEvent::KeyPress) {
     auto *key = static_cast<QKeyEvent *>(event);
     if (watched == m_entry && isEnter(key)) {
@@ -104,8 +116,10 @@ bool WishesScreen::eventFilter(QObject *watched, QEvent *event) {
     }
     if (watched == m_list && key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
       key->accept();
+      // The selected wish, or else the one the keyboard is on, which a screen reader names.
       const QList<QListWidgetItem *> selected = m_list->selectedItems();
-      if (!selected.isEmpty()) askToDelete(selected.first());
+      QListWidgetItem *wish = selected.isEmpty() ? m_list->currentItem() : selected.first();
+      if (wish) askToDelete(wish);
       return true;
     }
   }
@@ -133,8 +147,27 @@ void WishesScreen::askToDelete(QListWidgetItem *item) {
   if (!isVisible()) return; // the window was closed while the question was open
   removeWish(m_wishes, static_cast<std::size_t>(row));
   delete m_list->takeItem(row);
+  // No wish stays selected; the keyboard stays at the same place in the list, on the wish that
+  // moved up into it (or the new last one).
   m_list->clearSelection();
-  m_list->setCurrentItem(nullptr);
+  if (m_list->count() > 0)
+    markCurrent(std::min(row, m_list->count() - 1));
+  else
+    m_list->setCurrentItem(nullptr);
+}
+
+void WishesScreen::markCurrent(int row) {
+  m_list->selectionModel()->setCurrentIndex(m_list->model()->index(row, 0), QItemSelectionModel::NoUpdate);
+}
+
+void WishesScreen::sayCurrentWish() {
+  // The list reports the wish the keyboard is on as focused only when that wish changes; arriving
+  // on the list, a screen reader would otherwise name the list and not the wish.
+  const int row = m_list->currentRow();
+  if (!m_list->hasFocus() || row < 0) return;
+  QAccessibleEvent focus(m_list, QAccessible::Focus);
+  focus.setChild(row);
+  QAccessible::updateAccessibility(&focus);
 }
 
 void WishesScreen::showRecordWishes() {

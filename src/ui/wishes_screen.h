@@ -30,6 +30,10 @@ private slots:
 
 private:
   void askToDelete(QListWidgetItem *item);
+  /// Puts the keyboard on the wish at `row` without selecting it.
+  void markCurrent(int row);
+  /// Has a screen reader name the wish the keyboard is on, while the list has the focus.
+  void sayCurrentWish();
   /// Shows the record's wishes in the list when the two differ (the record is the truth).
   void showRecordWishes();
 

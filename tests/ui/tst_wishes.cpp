@@ -197,6 +197,37 @@ private slots:
     if (left.size() == 2) QVERIFY(f.list1->selectedItems().isEmpty());
   }
 
+  // The keyboard deletes the wish it is on, the one a screen reader names: arriving on the list puts
+  // it on the first wish; after a deletion it stays at the same place, on the wish that moved up (or
+  // the new last one), with none selected.
+  void theKeyboardDeletesTheWishItIsOn() {
+    WishesFixture f;
+    for (const QString &w : {kDoctor, kEngineer, kTeacher}) f.enter(w);
+    const auto deleteAnswering = [&](QMessageBox::StandardButton answer) {
+      zelmora::test::MessageAnswerer answerer(answer);
+      QTest::keyClick(f.list1, Qt::Key_Delete);
+      return answerer.count() == 1 ? answerer.seen()->text : QString();
+    };
+    f.screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.screen));
+    f.text1->setFocus();
+    QTest::keyClick(f.text1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.list1);
+    QCOMPARE(f.list1->currentRow(), 0);
+    QVERIFY(deleteAnswering(QMessageBox::No).endsWith(kDoctor));
+    QTest::keyClick(f.list1, Qt::Key_Down);
+    QCOMPARE(f.list1->currentRow(), 1);
+    QVERIFY(deleteAnswering(QMessageBox::Yes).endsWith(kEngineer));
+    QCOMPARE(f.listed(), (QStringList{kDoctor, kTeacher}));
+    QVERIFY(f.list1->selectedItems().isEmpty());
+    QCOMPARE(f.list1->currentRow(), 1);
+    QVERIFY(deleteAnswering(QMessageBox::Yes).endsWith(kTeacher));
+    QCOMPARE(f.list1->currentRow(), 0);
+    QVERIFY(deleteAnswering(QMessageBox::Yes).endsWith(kDoctor));
+    QCOMPARE(f.recorded(), QStringList{});
+    QVERIFY(deleteAnswering(QMessageBox::Yes).isEmpty()); // nothing left to ask about
+  }
+
   void deletingTheLastAndFirstKeepsListAndRecordTogether() {
     WishesFixture f;
     for (const QString &w : {kDoctor, kDoctor, kTeacher}) f.enter(w);
