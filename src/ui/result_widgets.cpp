@@ -7,6 +7,7 @@
 #include "ui/widgets.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QScrollBar>
@@ -15,6 +16,9 @@
 #include <QTextOption>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
+#include <utility>
 
 namespace zelmora::ui {
 
@@ -148,6 +152,98 @@ QPushButton *makePrintButton(QWidget *parent, const QRect &geometry) {
   // The button's own shortcut: a disabled button ignores it, and a screen reader names it.
   button->setShortcut(QKeySequence::Print);
   return button;
+}
+
+CellGroup::CellGroup(QObject *parent, std::vector<Cell *> cells) : QObject(parent), m_cells(std::move(cells)) {
+  for (Cell *cell : m_cells) {
+    cell->setFocusPolicy(Qt::NoFocus);
+    cell->installEventFilter(this);
+  }
+  setReachable(true);
+}
+
+bool CellGroup::readable(const Cell *cell) const { return !cell->isHidden() && !cell->text().trimmed().isEmpty(); }
+
+void CellGroup::setReachable(bool reachable) {
+  m_reachable = reachable;
+  if (!m_current || !readable(m_current)) {
+    const auto first = std::find_if(m_cells.begin(), m_cells.end(), [this](Cell *c) { return readable(c); });
+    m_current = first == m_cells.end() ? nullptr : *first;
+  }
+  makeCurrent(m_current);
+}
+
+void CellGroup::makeCurrent(Cell *cell) {
+  m_current = cell;
+  for (Cell *c : m_cells) c->setFocusPolicy(m_reachable && c == cell ? Qt::TabFocus : Qt::NoFocus);
+}
+
+Cell *CellGroup::stepped(Step step) const {
+  std::vector<Cell *> readableCells;
+  std::copy_if(m_cells.begin(), m_cells.end(), std::back_inserter(readableCells),
+               [this](Cell *c) { return readable(c); });
+  if (readableCells.empty() || !m_current) return nullptr;
+  const auto at = std::find(readableCells.begin(), readableCells.end(), m_current);
+  if (at == readableCells.end()) return readableCells.front();
+  switch (step) {
+  case Step::Next: return std::next(at) == readableCells.end() ? nullptr : *std::next(at);
+  case Step::Previous: return at == readableCells.begin() ? nullptr : *std::prev(at);
+  case Step::First: return readableCells.front();
+  case Step::Last: return readableCells.back();
+  case Step::Below:
+  case Step::Above: break;
+  }
+  // The nearest cell, by its middle across, of the nearest row below (or above).
+  const QRect here = m_current->geometry();
+  const bool below = step == Step::Below;
+  Cell *best = nullptr;
+  for (Cell *c : readableCells) {
+    const QRect there = c->geometry();
+    const bool inRow = below ? there.top() >= here.bottom() : there.bottom() <= here.top();
+    if (!inRow) continue;
+    if (!best) {
+      best = c;
+      continue;
+    }
+    const QRect b = best->geometry();
+    const int rowGap = below ? there.top() - b.top() : b.bottom() - there.bottom();
+    if (rowGap < 0 || (rowGap == 0 &&
+                       std::abs(there.center().x() - here.center().x()) < std::abs(b.center().x() - here.center().x())))
+      best = c;
+  }
+  return best;
+}
+
+bool CellGroup::eventFilter(QObject *watched, QEvent *event) {
+  auto *cell = qobject_cast<Cell *>(watched);
+  if (!cell) return false;
+  switch (event->type()) {
+  case QEvent::FocusIn:
+  case QEvent::FocusOut:
+    cell->update(); // the focus frame
+    return false;
+  case QEvent::KeyPress: {
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->modifiers() & ~Qt::KeypadModifier) return false;
+    std::optional<Step> step;
+    switch (key->key()) {
+    case Qt::Key_Left: step = Step::Next; break;
+    case Qt::Key_Right: step = Step::Previous; break;
+    case Qt::Key_Down: step = Step::Below; break;
+    case Qt::Key_Up: step = Step::Above; break;
+    case Qt::Key_Home: step = Step::First; break;
+    case Qt::Key_End: step = Step::Last; break;
+    default: return false;
+    }
+    // At an edge the keyboard stays where it is.
+    if (Cell *to = stepped(*step)) {
+      makeCurrent(to);
+      to->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+  }
+  default: return false;
+  }
 }
 
 } // namespace zelmora::ui

@@ -8,6 +8,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelmora::ui {
 
@@ -48,6 +49,38 @@ protected:
 
 private:
   QRectF inside() const;
+};
+
+/// Cells the keyboard reads as one stop in the Tab order, as a screen reader user reads a table:
+/// Tab reaches the cell last visited (the first at first); Left goes on to the next cell in reading
+/// order (along the row, as Arabic reads, then on to the next row), Right back; Down and Up go to the nearest cell of the row below and
+/// above; Home and End to the first and the last. Blank and hidden cells are passed over. A screen reader
+/// names each cell as the keyboard reaches it, and the cell shows that it has the focus.
+class CellGroup final : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(CellGroup)
+public:
+  /// `cells` in reading order; reachable from the start.
+  CellGroup(QObject *parent, std::vector<Cell *> cells);
+
+  /// Whether Tab stops at the group at all: a grid with nothing in it yet is passed over.
+  void setReachable(bool reachable);
+  const std::vector<Cell *> &cells() const { return m_cells; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  enum class Step { Next, Previous, Below, Above, First, Last };
+  /// The cell the keyboard goes to from the current one, if any.
+  Cell *stepped(Step step) const;
+  /// Makes `cell` the one Tab reaches: the only cell of the group that takes the focus by it.
+  void makeCurrent(Cell *cell);
+  bool readable(const Cell *cell) const;
+
+  std::vector<Cell *> m_cells;
+  Cell *m_current = nullptr;
+  bool m_reachable = true;
 };
 
 /// A heading or caption of the result screens: 21.75 pt, RGB(64, 0, 64), centred, transparent.

@@ -60,9 +60,12 @@ void SummaryScreen::buildTable() {
   const SummarySnapshot &snapshot = m_snapshot;
   const QColor windowText = colour::windowText();
 
+  // Made in reading order: each row from the right, the rows from the top.
   auto cell = [this, windowText](const QString &name, const QString &text, int left, int top, const QColor &back) {
-    return new Cell(this, name, text, twipsRect(left, top, kTableCellWidth, kTableCellHeight),
-                    {.font = arabicFont(14.25), .text = windowText, .background = back, .border = true});
+    auto *made = new Cell(this, name, text, twipsRect(left, top, kTableCellWidth, kTableCellHeight),
+                          {.font = arabicFont(14.25), .text = windowText, .background = back, .border = true});
+    m_tableCells.push_back(made);
+    return made;
   };
 
   cell(QStringLiteral("Label4"), toQString(content::kSummaryTestHeader), kTitleLeft, kHeaderTop, colour::kWhite);
@@ -150,10 +153,18 @@ void SummaryScreen::buildResultArea() {
   m_print->setEnabled(false);
   connect(m_print, &QPushButton::clicked, this, &SummaryScreen::printResult);
 
-  setTabOrder(result, m_wishesBox);
-  setTabOrder(m_wishesBox, matters);
-  setTabOrder(matters, back);
-  setTabOrder(back, m_print);
+  // The keyboard reads the table and the grid as one stop each, in reading order; the grid only
+  // once it shows a result.
+  new CellGroup(this, m_tableCells);
+  std::vector<Cell *> resultCells(m_grid.begin(), m_grid.end());
+  resultCells.push_back(m_noListNotice);
+  m_gridKeys = new CellGroup(this, resultCells);
+  m_gridKeys->setReachable(false);
+  std::vector<QWidget *> order(m_tableCells.begin(), m_tableCells.end());
+  order.push_back(result);
+  order.insert(order.end(), resultCells.begin(), resultCells.end());
+  order.insert(order.end(), {m_wishesBox, matters, back, m_print});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   result->setFocus(); // the keyboard starts on the result button
 
   m_hintTimer = new QTimer(this);
@@ -175,9 +186,13 @@ void SummaryScreen::showResult() {
     for (std::size_t row = 0; row < m_grid.size() / 6; ++row)
       fitTogether({m_grid.begin() + static_cast<std::ptrdiff_t>(6 * row),
                    m_grid.begin() + static_cast<std::ptrdiff_t>(6 * row + 6)});
+    m_gridKeys->setReachable(true);
     break;
   case ResultRoute::Kind::OpenScreen: emit resultRequested(route.screen); break;
-  case ResultRoute::Kind::NoList: revealToScreenReader(m_noListNotice); break;
+  case ResultRoute::Kind::NoList:
+    revealToScreenReader(m_noListNotice);
+    m_gridKeys->setReachable(true);
+    break;
   }
   announceResult(route);
 

@@ -14,6 +14,7 @@ class QTimer;
 namespace zelmora::ui {
 
 class Cell;
+class CellGroup;
 class ResultCell;
 class WishesBox;
 
@@ -37,7 +38,7 @@ private slots:
 private:
   void buildTable();
   void buildResultArea();
-  /// Says the result on the result button, where the focus is: a screen reader speaks it.
+  /// Has a screen reader say the result: the code and its first entries, or its notice.
   void announceResult(const ResultRoute &route);
 
   const SummarySnapshot &m_snapshot;
@@ -49,6 +50,8 @@ private:
   QPushButton *m_print = nullptr;
   std::vector<std::string> m_wishesShown; // as at the last press of the result button
   std::array<ResultCell *, kGridCells> m_grid{};
+  std::vector<Cell *> m_tableCells; // in reading order
+  CellGroup *m_gridKeys = nullptr;
 };
 
 } // namespace zelmora::ui

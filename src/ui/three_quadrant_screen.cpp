@@ -118,8 +118,12 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
   // In the bottom corner across from the way on, under the wishes box's left edge.
   auto *print = makePrintButton(this, twipsRect(box.x(), button.y(), 1935, 495));
   connect(print, &QPushButton::clicked, this, &ThreeQuadrantResultScreen::printResult);
-  setTabOrder(m_wishes, matters);
-  setTabOrder(matters, print);
+  // The keyboard reads the grid as one stop, row by row from the right, before the wishes.
+  std::vector<Cell *> reading;
+  for (const auto &cells : rowCells) reading.insert(reading.end(), cells.begin(), cells.end());
+  std::vector<QWidget *> order(reading.begin(), reading.end());
+  order.insert(order.end(), {m_wishes, matters, print});
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
   matters->setFocus(); // the one way on is where the keyboard starts
 
   m_hintTimer = new QTimer(this);
@@ -134,6 +138,7 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
     if (list[i]) m_cells[i]->setEntry(*list[i]);
   // The cells of a row share one size.
   for (const auto &cells : rowCells) fitTogether(cells);
+  new CellGroup(this, reading);
   m_wishes->setLine(wishesLine(wishes));
 }
 

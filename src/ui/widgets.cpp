@@ -261,10 +261,15 @@ void Cell::setBackgroundColour(const QColor &colour) {
 
 void Cell::paintEvent(QPaintEvent *event) {
   paintText(event);
-  if (!m_border) return;
-  // The border is always black, whatever colour the text has.
+  if (!m_border && !hasFocus()) return;
   QPainter painter(this);
-  ui::drawFrame(painter, rect(), crispWidth(m_zoom, devicePixelRatioF()), colour::kBlack);
+  const int width = crispWidth(m_zoom, devicePixelRatioF());
+  // The border is always black, whatever colour the text has.
+  if (m_border) ui::drawFrame(painter, rect(), width, colour::kBlack);
+  // A cell the keyboard reads (a result, a score) shows the focus inside its border.
+  if (hasFocus())
+    ui::drawFrame(painter, rect().adjusted(2 * width, 2 * width, -2 * width, -2 * width), 2 * width,
+                  palette().color(QPalette::Highlight));
 }
 
 void Cell::paintText(QPaintEvent *event) { QLabel::paintEvent(event); }

@@ -8,12 +8,15 @@
 #include "content/statements.h"
 #include "core/assessment.h"
 #include "ui/look.h"
+#include "ui/result_widgets.h"
 
 #include <QAccessible>
 #include <QLineEdit>
 #include <QtTest>
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 using namespace zelmora;
@@ -221,6 +224,94 @@ private slots:
     const QString expected = toQString(content::kTopResultCaption).trimmed() + QStringLiteral(": ") + code +
                              QStringLiteral("\u060C ") + then;
     QVERIFY2(said.startsWith(expected), qPrintable(said));
+  }
+
+  // The score table, the result grid and the notice are read with the keyboard, each as one stop:
+  // the arrows go through the cells in reading order (Left on along the row, as Arabic reads, and
+  // on to the next row; Down to the row below), and Tab goes on past the group.
+  void theKeyboardReadsTheTablesAsOneStopEach_data() {
+    QTest::addColumn<QList<int>>("levelled");
+    QTest::addColumn<QStringList>("afterResult"); // focus names: Tab, Left, Down, End, Tab, Shift+Tab
+    QTest::newRow("a list") << QList<int>{1} << QStringList{u("محاسبة"),       u("قانون"),     u("صيدلة"),
+                                                            u("تفصيل وخياطة"), u("رغباتك هي"), u("تفصيل وخياطة")};
+    QTest::newRow("no list") << QList<int>{0, 2}
+                             << QStringList{toQString(content::kNoListNotice),
+                                            toQString(content::kNoListNotice),
+                                            toQString(content::kNoListNotice),
+                                            toQString(content::kNoListNotice),
+                                            u("رغباتك هي"),
+                                            toQString(content::kNoListNotice)};
+  }
+
+  void theKeyboardReadsTheTablesAsOneStopEach() {
+    QFETCH(QList<int>, levelled);
+    QFETCH(QStringList, afterResult);
+    ScreenFlow flow;
+    for (int q : levelled)
+      for (int row = 0; row < StatementTest::kRows; ++row)
+        clickBox(flow.record().tests[std::size_t(q)], row, Rating::Three);
+    flow.jumpTo(Screen::Form7);
+    QWidget *summary = flow.current();
+    summary->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+      return accessible(QApplication::focusWidget())->text(QAccessible::Name).simplified();
+    };
+    QCOMPARE(QApplication::focusWidget(), control(summary, QStringLiteral("Command2")));
+    // Back from the result button: the table, from its first cell, by rows.
+    QCOMPARE(press(Qt::Key_Tab, Qt::ShiftModifier), toQString(content::kSummaryTestHeader));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label4"));
+    press(Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label17"));
+    press(Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("A1"));
+    press(Qt::Key_Right);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label3"));
+    press(Qt::Key_Right); // back to the end of the row above
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label20"));
+    press(Qt::Key_Home);
+    press(Qt::Key_Right); // the first cell: the keyboard stays
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label4"));
+    QCOMPARE(press(Qt::Key_End), u("أعلى نتيجة: ") + QString::fromStdString(flow.record().snapshot->code));
+    QCOMPARE(press(Qt::Key_Tab), toQString(content::kResultButton));
+    // Before the result there is nothing to read in the grid: Tab passes it by.
+    QCOMPARE(press(Qt::Key_Tab), u("رغباتك هي"));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    press(Qt::Key_Space);
+    QStringList heard;
+    for (const auto &[key, modifiers] :
+         std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>>{{Qt::Key_Tab, Qt::NoModifier},
+                                                                          {Qt::Key_Left, Qt::NoModifier},
+                                                                          {Qt::Key_Down, Qt::NoModifier},
+                                                                          {Qt::Key_End, Qt::NoModifier},
+                                                                          {Qt::Key_Tab, Qt::NoModifier},
+                                                                          {Qt::Key_Tab, Qt::ShiftModifier}})
+      heard << press(key, modifiers);
+    QCOMPARE(heard, afterResult);
+  }
+
+  void aThreeQuadrantGridIsOneStop() {
+    ScreenFlow flow;
+    flow.jumpTo(Screen::Form11);
+    QWidget *screen = flow.current();
+    screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Label8"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    auto *first = qobject_cast<ui::Cell *>(QApplication::focusWidget());
+    QVERIFY(first);
+    QVERIFY(!first->text().trimmed().isEmpty());
+    // The first cell of the grid's top row, at its right end.
+    for (auto *cell : screen->findChildren<ui::ResultCell *>())
+      if (!cell->text().trimmed().isEmpty())
+        QVERIFY2(cell->y() > first->y() || (cell->y() == first->y() && cell->x() <= first->x()),
+                 qPrintable(cell->objectName()));
+    QTest::keyClick(first, Qt::Key_Left);
+    QCOMPARE(QApplication::focusWidget()->y(), first->y());
+    QVERIFY(QApplication::focusWidget()->x() < first->x());
   }
 };
 
