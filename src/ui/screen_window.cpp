@@ -12,6 +12,8 @@
 #include <QGroupBox>
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace zelmora::ui {
@@ -50,10 +52,20 @@ private:
     }
     // Rows by the middle of each control, in bands of a third of a typical row (10 pixels).
     const auto band = [](const QWidget *w) { return (w->y() + w->height() / 2) / 10; };
-    std::stable_sort(children.begin(), children.end(), [&](const QWidget *a, const QWidget *b) {
-      if (band(a) != band(b)) return band(a) < band(b);
-      return a->x() + a->width() > b->x() + b->width();
-    });
+    // A control that lies on a group frame without being inside it (a sheet's row of boxes drawn
+    // over its group's frame) is read with that group, after the frame's own.
+    using Key = std::tuple<int, int, bool, int, int>;
+    std::vector<std::pair<Key, QWidget *>> keyed;
+    for (QWidget *w : children) {
+      QWidget *holder = w;
+      for (QWidget *frame : children)
+        if (frame != w && qobject_cast<QGroupBox *>(frame) && frame->geometry().contains(w->geometry().center()))
+          holder = frame;
+      keyed.push_back(
+          {{band(holder), -(holder->x() + holder->width()), holder != w, band(w), -(w->x() + w->width())}, w});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < keyed.size(); ++i) children[i] = keyed[i].second;
     return children;
   }
 };

@@ -15,6 +15,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -148,6 +149,42 @@ private slots:
     // The legend's lines top down, though they were made bottom up.
     QVERIFY(instructions.indexOf(QStringLiteral("Label4(0)")) < instructions.indexOf(QStringLiteral("Label4(1)")));
     QVERIFY(instructions.indexOf(QStringLiteral("Label4(1)")) < instructions.indexOf(QStringLiteral("Label4(2)")));
+  }
+
+  // On every screen: no node a screen reader would meet without a name, and the keyboard goes
+  // through the controls in the order the tree offers them, which is the order they are read in.
+  void everyScreenReadsInOneOrderWithNamesThroughout() {
+    ScreenFlow flow;
+    for (ui::ScreenWindow *screen : everyScreen(flow)) {
+      QList<QWidget *> treeOrder;
+      std::function<void(QAccessibleInterface *, const QString &)> walk = [&](QAccessibleInterface *node,
+                                                                              const QString &path) {
+        for (int i = 0; i < node->childCount(); ++i) {
+          QAccessibleInterface *child = node->child(i);
+          const QString where = path + QLatin1Char('/') + child->object()->objectName();
+          if (!child->state().invisible)
+            QVERIFY2(!child->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(where));
+          auto *w = qobject_cast<QWidget *>(child->object());
+          if (w && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()) treeOrder << w;
+          // A control's own parts (a list's items, a combo box's button) are its own business.
+          if (w && w->focusPolicy() == Qt::NoFocus) walk(child, where);
+        }
+      };
+      walk(accessible(screen), screen->objectName());
+      QList<QWidget *> tabOrder;
+      for (QWidget *w = screen->nextInFocusChain(); w != screen; w = w->nextInFocusChain())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(screen) && treeOrder.contains(w))
+          tabOrder << w;
+      // The Tab chain is a ring: read it from where the tree starts.
+      if (!treeOrder.isEmpty() && tabOrder.contains(treeOrder.first()))
+        std::rotate(tabOrder.begin(), tabOrder.begin() + tabOrder.indexOf(treeOrder.first()), tabOrder.end());
+      const auto names = [](const QList<QWidget *> &widgets) {
+        QStringList n;
+        for (QWidget *w : widgets) n << w->objectName();
+        return n;
+      };
+      QCOMPARE(names(tabOrder), names(treeOrder));
+    }
   }
 
   // The notice of a code without a list and the hint line join the tree when they show, as
