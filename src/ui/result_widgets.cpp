@@ -154,6 +154,15 @@ QPushButton *makePrintButton(QWidget *parent, const QRect &geometry) {
   return button;
 }
 
+QString spokenFirstEntries(const RecommendationList &list) {
+  QStringList first;
+  for (const std::string_view entry : distinctEntries(list)) {
+    first << toQString(entry);
+    if (first.size() == 6) break;
+  }
+  return toQString(content::kSpokenResultIs) + first.join(QStringLiteral("\u060C "));
+}
+
 CellGroup::CellGroup(QObject *parent, std::vector<Cell *> cells) : QObject(parent), m_cells(std::move(cells)) {
   for (Cell *cell : m_cells) {
     cell->setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 // The pieces of a result that the summary screen and the three-quadrant screens share: grid
 // cells that keep every entry readable, the scrollable wishes box, the titles and the hint line.
 
+#include "core/result.h"
 #include "ui/widgets.h"
 
 #include <QPlainTextEdit>
@@ -82,6 +83,10 @@ private:
   Cell *m_current = nullptr;
   bool m_reachable = true;
 };
+
+/// What a screen reader says of a result list: "التخصصات الأنسب: " and its first six distinct
+/// entries in reading order. The grid holds them all, each cell with its name.
+QString spokenFirstEntries(const RecommendationList &list);
 
 /// A heading or caption of the result screens: 21.75 pt, RGB(64, 0, 64), centred, transparent.
 Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const QRect &geometry);

@@ -205,17 +205,7 @@ void SummaryScreen::announceResult(const ResultRoute &route) {
   if (route.kind == ResultRoute::Kind::OpenScreen) return; // the result screen introduces itself
   QString said = toQString(content::kTopResultCaption).trimmed() + QStringLiteral(": ") +
                  QString::fromStdString(m_snapshot.code) + QStringLiteral("\u060C ");
-  if (route.kind == ResultRoute::Kind::NoList) {
-    said += toQString(content::kNoListNotice);
-  } else {
-    // The first entries in reading order; the grid holds them all, each cell with its name.
-    QStringList first;
-    for (const std::string_view entry : distinctEntries(route.list)) {
-      first << toQString(entry);
-      if (first.size() == 6) break;
-    }
-    said += toQString(content::kSpokenResultIs) + first.join(QStringLiteral("\u060C "));
-  }
+  said += route.kind == ResultRoute::Kind::NoList ? toQString(content::kNoListNotice) : spokenFirstEntries(route.list);
   say(said);
 }
 

@@ -86,7 +86,9 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
                                                      const std::vector<std::string> &wishes)
     : ScreenWindow(which), m_code(code), m_snapshot(snapshot), m_wishesShown(wishes) {
   const Places &at = placesOf(code);
-  introduce(toQString(content::kGridHeading) + QLatin1Char(' ') + toQString(threeQuadrantCode(code)));
+  // Said on arrival, as the summary says a list: the code, then the first entries.
+  introduce(toQString(content::kGridHeading) + QLatin1Char(' ') + toQString(threeQuadrantCode(code)),
+            spokenFirstEntries(threeQuadrantList(code)));
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
 
   makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading),

@@ -7,6 +7,7 @@
 #include "content/screen_texts.h"
 #include "content/statements.h"
 #include "core/assessment.h"
+#include "core/result.h"
 #include "ui/look.h"
 #include "ui/result_widgets.h"
 
@@ -85,11 +86,15 @@ private slots:
     QTest::newRow("wishes") << 7 << toQString(content::kWishesHeadings[0]) << simplified(content::kWishesHeadings[1]);
     QTest::newRow("considerations") << 8 << toQString(content::kConsiderationsHeading) << QString();
     QTest::newRow("credits") << 9 << u("عن البرنامج") << toQString(content::kLetterheadLines[0]);
+    // A three-quadrant screen is its result: it says its first entries on arrival.
     const QString grid = toQString(content::kGridHeading) + QLatin1Char(' ');
-    QTest::newRow("ABC") << 10 << grid + QStringLiteral("ABC") << QString();
-    QTest::newRow("ABD") << 11 << grid + QStringLiteral("ABD") << QString();
-    QTest::newRow("ACD") << 12 << grid + QStringLiteral("ACD") << QString();
-    QTest::newRow("BCD") << 13 << grid + QStringLiteral("BCD") << QString();
+    const auto firstEntries = [](ThreeQuadrantScreen code) {
+      return toQString(content::kSpokenResultIs) + toQString(distinctEntries(threeQuadrantList(code)).front());
+    };
+    QTest::newRow("ABC") << 10 << grid + QStringLiteral("ABC") << firstEntries(ThreeQuadrantScreen::Abc);
+    QTest::newRow("ABD") << 11 << grid + QStringLiteral("ABD") << firstEntries(ThreeQuadrantScreen::Abd);
+    QTest::newRow("ACD") << 12 << grid + QStringLiteral("ACD") << firstEntries(ThreeQuadrantScreen::Acd);
+    QTest::newRow("BCD") << 13 << grid + QStringLiteral("BCD") << firstEntries(ThreeQuadrantScreen::Bcd);
     QTest::newRow("instructions") << 14 << u("التعليمات") << simplified(content::kInstructionsBox);
     QTest::newRow("farewell") << 15 << u("الختام") << simplified(content::kFarewellText);
   }
@@ -104,7 +109,11 @@ private slots:
     QVERIFY(window);
     QCOMPARE(window->role(), QAccessible::Window);
     QCOMPARE(window->text(QAccessible::Name), name);
-    QCOMPARE(window->text(QAccessible::Description).section(QLatin1Char('\n'), 0, 0), description);
+    const QString firstLine = window->text(QAccessible::Description).section(QLatin1Char('\n'), 0, 0);
+    if (description.startsWith(toQString(content::kSpokenResultIs)))
+      QVERIFY2(firstLine.startsWith(description), qPrintable(firstLine));
+    else
+      QCOMPARE(firstLine, description);
   }
 
   void buttonsAreNamedAlikeWithoutArrows() {
