@@ -115,8 +115,10 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
       box->setCheckable(true);
       const QString meaning = toQString(*kind.toolTip);
       box->setToolTip(meaning);
-      box->setAccessibleName(toQString(kind.caption) + QStringLiteral(" - ") + meaning + QStringLiteral(" - ") +
-                             statement.trimmed());
+      // The box says its value and meaning, then the statement it answers as its description: read
+      // on the box in focus, while flat review meets the statement once, in its own cell.
+      box->setAccessibleName(toQString(kind.caption) + QStringLiteral(" - ") + meaning);
+      box->setAccessibleDescription(statement.trimmed());
       // Clicked, not toggled: the mouse and Space alike go through the test's rule, which may
       // untick the box again or untick its neighbours.
       const Rating rating = kind.rating;

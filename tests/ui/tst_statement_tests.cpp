@@ -356,9 +356,9 @@ private slots:
     ui::FaceButton *three = box(screen, 4, Rating::Three);
     QAccessibleInterface *a = accessible(three);
     QVERIFY(a);
-    const QString expected = QStringLiteral("3 - ") + ui::toQString(content::kBoxToolTip3) + QStringLiteral(" - ") +
-                             ui::toQString(text.statements[4]).trimmed();
-    QCOMPARE(a->text(QAccessible::Name), expected);
+    // Value and meaning by name, the statement as description: not the statement thrice more in a row.
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("3 - ") + ui::toQString(content::kBoxToolTip3));
+    QCOMPARE(a->text(QAccessible::Description), ui::toQString(text.statements[4]).trimmed());
     QCOMPARE(a->role(), QAccessible::CheckBox);
     QVERIFY(a->state().checkable);
     QVERIFY(!a->state().checked);
@@ -368,13 +368,14 @@ private slots:
     QVERIFY(!a->state().checked);
     QVERIFY(accessible(box(screen, 4, Rating::One))->state().checked);
 
-    // Every box says its meaning and its row's statement.
+    // Every box says its meaning, and its row's statement as its description.
     for (int row = 0; row < StatementTest::kRows; ++row)
       for (Rating r : kRatings) {
-        const QString name = accessible(box(screen, row, r))->text(QAccessible::Name);
+        QAccessibleInterface *b = accessible(box(screen, row, r));
+        const QString name = b->text(QAccessible::Name);
         QVERIFY2(name.startsWith(QString::number(ratingValue(r)) + QStringLiteral(" - ")), qPrintable(name));
-        QVERIFY2(name.endsWith(ui::toQString(text.statements[static_cast<std::size_t>(row)]).trimmed()),
-                 qPrintable(name));
+        QCOMPARE(b->text(QAccessible::Description),
+                 ui::toQString(text.statements[static_cast<std::size_t>(row)]).trimmed());
       }
 
     // The total says whose total it is and what it is now, also before it shows a number.
