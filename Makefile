@@ -18,6 +18,11 @@
 #   bench        builds the benchmark probes and measures start-up, memory and idle cost against a
 #                bare Qt window, RUNS alternating runs (bench/run.py; the probes' option,
 #                ZELMORA_BUILD_BENCH, then stays on in that build folder)
+#   a11y         the screen reader walk: the wizard with Orca and the keyboard only, Arabic typed through
+#                an Arabic keyboard layout, for codes B, ABC and AC, under Xvfb and openbox. What Orca
+#                says after each key is written to OUT/a11y/walk-<code>.txt, and every phrase expected
+#                but not heard is listed; it fails if one is missing (scripts/a11y, tests/a11y/). Takes
+#                about four minutes a code, so it is not part of `make test`
 #   face-survey  measures which installed Arabic face, in bold, keeps the screens' texts whole at their
 #                stated sizes and natural widths, and prints a table (tests/ui/face_survey.cpp). The
 #                faces it compares are not among the program's dependencies: install them with
@@ -47,7 +52,7 @@ JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 RUNS   ?= 41
 OUT    ?= screenshots
 
-.PHONY: run test asan screenshots reference-pictures face-survey bench package windows-check format tidy deps configure
+.PHONY: run test asan screenshots reference-pictures a11y face-survey bench package windows-check format tidy deps configure
 .PHONY: build clean
 
 deps:
@@ -76,6 +81,10 @@ reference-pictures: build
 	rm -f tests/ui/reference/*.png
 	QT_QPA_PLATFORM=offscreen build/$(PRESET)/tests/zelmora_screenshots tests/ui/reference >/dev/null
 	@echo "reference-pictures: $$(ls tests/ui/reference/*.png | wc -l) pictures in tests/ui/reference/"
+
+a11y: build
+	@scripts/install-deps --a11y
+	scripts/a11y build/$(PRESET) $(OUT)/a11y
 
 face-survey: build
 	build/$(PRESET)/tests/zelmora_face_survey
