@@ -8,6 +8,8 @@
 #include "ui/screen_window.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QTextDocument>
 
 #include <array>
@@ -87,6 +89,20 @@ ZELMORA_SCENE("summary-A") { summaryBeforeAndAfter(flow, shooter, kCodeA, QStrin
 ZELMORA_SCENE("summary-B") { summaryBeforeAndAfter(flow, shooter, kCodeB, QStringLiteral("B")); }
 ZELMORA_SCENE("summary-CD") { summaryBeforeAndAfter(flow, shooter, kCodeCD, QStringLiteral("CD")); }
 ZELMORA_SCENE("summary-AC") { summaryBeforeAndAfter(flow, shooter, kCodeAC, QStringLiteral("AC")); }
+
+// The keyboard in the result grid: the cell it reads shows a frame inside its border.
+ZELMORA_SCENE("summary-grid-keyboard") {
+  answer(flow.record(), kCodeB);
+  flow.jumpTo(Screen::Form7);
+  auto *summary = flow.screen(Screen::Form7);
+  summary->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
+  QApplication::setActiveWindow(summary);
+  auto *first = summary->findChild<QWidget *>(QStringLiteral("Label7(0)"));
+  first->setFocus(Qt::TabFocusReason);
+  QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+  QApplication::sendEvent(first, &left);
+  shooter.save(summary, QStringLiteral("summary-grid-keyboard"));
+}
 
 ZELMORA_SCENE("summary-long-wishes") {
   answer(flow.record(), kCodeB);
