@@ -10,6 +10,7 @@
 #include <QStyleOptionFocusRect>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 
 #include <algorithm>
 #include <cmath>
@@ -263,13 +264,15 @@ void Cell::paintEvent(QPaintEvent *event) {
   paintText(event);
   if (!m_border && !hasFocus()) return;
   QPainter painter(this);
-  const int width = crispWidth(m_zoom, devicePixelRatioF());
+  const double width = crispWidth(m_zoom, devicePixelRatioF());
   // The border is always black, whatever colour the text has.
   if (m_border) ui::drawFrame(painter, rect(), width, colour::kBlack);
   // A cell the keyboard reads (a result, a score) shows the focus inside its border.
-  if (hasFocus())
-    ui::drawFrame(painter, rect().adjusted(2 * width, 2 * width, -2 * width, -2 * width), 2 * width,
+  if (hasFocus()) {
+    const int inset = qCeil(2 * width);
+    ui::drawFrame(painter, rect().adjusted(inset, inset, -inset, -inset), 2 * width,
                   palette().color(QPalette::Highlight));
+  }
 }
 
 void Cell::paintText(QPaintEvent *event) { QLabel::paintEvent(event); }
