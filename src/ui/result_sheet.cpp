@@ -29,7 +29,7 @@ constexpr int kListColumns = 4;
 constexpr int kRemarkLines = 4;
 const QColor kRuleColour{96, 96, 96};
 
-QTextCharFormat textFormat(QFont font) {
+QTextCharFormat textFormat(const QFont &font) {
   QTextCharFormat format;
   format.setFont(font);
   format.setForeground(QColor(Qt::black));

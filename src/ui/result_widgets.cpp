@@ -164,6 +164,7 @@ QString spokenFirstEntries(const RecommendationList &list) {
 }
 
 CellGroup::CellGroup(QObject *parent, std::vector<Cell *> cells) : QObject(parent), m_cells(std::move(cells)) {
+  std::erase(m_cells, nullptr);
   for (Cell *cell : m_cells) {
     cell->setFocusPolicy(Qt::NoFocus);
     cell->installEventFilter(this);
@@ -171,7 +172,7 @@ CellGroup::CellGroup(QObject *parent, std::vector<Cell *> cells) : QObject(paren
   setReachable(true);
 }
 
-bool CellGroup::readable(const Cell *cell) const { return !cell->isHidden() && !cell->text().trimmed().isEmpty(); }
+bool CellGroup::readable(const Cell *cell) { return !cell->isHidden() && !cell->text().trimmed().isEmpty(); }
 
 void CellGroup::setReachable(bool reachable) {
   m_reachable = reachable;
@@ -184,7 +185,8 @@ void CellGroup::setReachable(bool reachable) {
 
 void CellGroup::makeCurrent(Cell *cell) {
   m_current = cell;
-  for (Cell *c : m_cells) c->setFocusPolicy(m_reachable && c == cell ? Qt::TabFocus : Qt::NoFocus);
+  for (Cell *c : m_cells)
+    if (c) c->setFocusPolicy(m_reachable && c == cell ? Qt::TabFocus : Qt::NoFocus);
 }
 
 Cell *CellGroup::stepped(Step step) const {

@@ -77,7 +77,7 @@ private:
   Cell *stepped(Step step) const;
   /// Makes `cell` the one Tab reaches: the only cell of the group that takes the focus by it.
   void makeCurrent(Cell *cell);
-  bool readable(const Cell *cell) const;
+  static bool readable(const Cell *cell);
 
   std::vector<Cell *> m_cells;
   Cell *m_current = nullptr;

@@ -70,18 +70,6 @@ private:
   }
 };
 
-/// What a screen says through a screen reader: never drawn, never in the reading order, and
-/// reported as a notification that shows each time it has something new to say.
-class SpokenNotice final : public QWidget {
-  Q_OBJECT
-public:
-  explicit SpokenNotice(QWidget *screen) : QWidget(screen) {
-    setObjectName(QStringLiteral("SpokenNotice"));
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-  }
-};
-
 QAccessibleInterface *screenWindowAccessible(const QString &className, QObject *object) {
   // Asked for every class of an object's ancestry, most derived first: the base is always asked.
   if (className == QLatin1String(SpokenNotice::staticMetaObject.className()))
@@ -127,6 +115,12 @@ void revealToScreenReader(QWidget *control) {
 void ScreenWindow::introduce(const QString &name, const QString &description) {
   setAccessibleName(name);
   setAccessibleDescription(description);
+}
+
+SpokenNotice::SpokenNotice(QWidget *screen) : QWidget(screen) {
+  setObjectName(QStringLiteral("SpokenNotice"));
+  setFocusPolicy(Qt::NoFocus);
+  hide();
 }
 
 void ScreenWindow::say(const QString &text) {
@@ -185,5 +179,3 @@ void ScreenWindow::closeEvent(QCloseEvent *event) {
 }
 
 } // namespace zelmora::ui
-
-#include "screen_window.moc"

@@ -18,6 +18,16 @@ namespace zelmora::ui {
 /// the hint line), so that a screen reader takes it as showing.
 void revealToScreenReader(QWidget *control);
 
+/// What a screen says through a screen reader (ScreenWindow::say): never drawn, never among the
+/// controls a screen reader reads, and reported as a notification that shows each time it has
+/// something new to say.
+class SpokenNotice final : public QWidget {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(SpokenNotice)
+public:
+  explicit SpokenNotice(QWidget *screen);
+};
+
 /// Base of every screen. Built at its first showing, hidden (never destroyed) when left.
 /// A screen never moves to another one: it says what the student asked for, and the flow decides.
 class ScreenWindow : public QWidget {
@@ -82,7 +92,7 @@ private:
   void takePlaces();
 
   Screen m_which;
-  QWidget *m_notice = nullptr; // what say() sends, made at the first saying
+  SpokenNotice *m_notice = nullptr; // what say() sends, made at the first saying
   double m_zoom = 1;
   QSize m_layoutSize;
   std::vector<Placed> m_placed;
