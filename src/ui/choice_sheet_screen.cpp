@@ -286,7 +286,7 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
   readingOrder.push_back(back);
 
   // Tab follows the reading: D, A, C, B, each row from the right, then next and back.
-  for (std::size_t i = 1; i < readingOrder.size(); ++i) setTabOrder(readingOrder[i - 1], readingOrder[i]);
+  ui::setTabOrder(readingOrder);
   readingOrder.front()->setFocus();
 
   showBoxes();

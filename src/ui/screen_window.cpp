@@ -12,6 +12,7 @@
 #include <QGroupBox>
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -54,13 +55,15 @@ private:
     const auto band = [](const QWidget *w) { return (w->y() + w->height() / 2) / 10; };
     // A control that lies on a group frame without being inside it (a sheet's row of boxes drawn
     // over its group's frame) is read with that group, after the frame's own.
+    std::vector<QWidget *> frames;
+    std::copy_if(children.begin(), children.end(), std::back_inserter(frames),
+                 [](QWidget *w) { return qobject_cast<QGroupBox *>(w) != nullptr; });
     using Key = std::tuple<int, int, bool, int, int>;
     std::vector<std::pair<Key, QWidget *>> keyed;
     for (QWidget *w : children) {
       QWidget *holder = w;
-      for (QWidget *frame : children)
-        if (frame != w && qobject_cast<QGroupBox *>(frame) && frame->geometry().contains(w->geometry().center()))
-          holder = frame;
+      for (QWidget *frame : frames)
+        if (frame != w && frame->geometry().contains(w->geometry().center())) holder = frame;
       keyed.push_back(
           {{band(holder), -(holder->x() + holder->width()), holder != w, band(w), -(w->x() + w->width())}, w});
     }

@@ -52,19 +52,20 @@ QString spokenScore(const QString &rowCaption, int q, const QString &value) {
 SummaryScreen::SummaryScreen(const SummarySnapshot &snapshot, const std::vector<std::string> &wishes)
     : ScreenWindow(Screen::Form7), m_snapshot(snapshot), m_wishes(wishes) {
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
-  buildTable();
-  buildResultArea();
+  buildResultArea(buildTable());
 }
 
-void SummaryScreen::buildTable() {
+std::vector<Cell *> SummaryScreen::buildTable() {
   const SummarySnapshot &snapshot = m_snapshot;
   const QColor windowText = colour::windowText();
 
   // Made in reading order: each row from the right, the rows from the top.
-  auto cell = [this, windowText](const QString &name, const QString &text, int left, int top, const QColor &back) {
+  std::vector<Cell *> tableCells;
+  auto cell = [this, windowText, &tableCells](const QString &name, const QString &text, int left, int top,
+                                              const QColor &back) {
     auto *made = new Cell(this, name, text, twipsRect(left, top, kTableCellWidth, kTableCellHeight),
                           {.font = arabicFont(14.25), .text = windowText, .background = back, .border = true});
-    m_tableCells.push_back(made);
+    tableCells.push_back(made);
     return made;
   };
 
@@ -106,9 +107,10 @@ void SummaryScreen::buildTable() {
   Cell *mmax = cell(QStringLiteral("Mmax"), code, kQuadrantLefts[0], kTopCodeTop, colour::kFace);
   mmax->setAccessibleName(topCaption + QStringLiteral(": ") + code);
   introduce(toQString(content::kSpokenSummaryTitle), mmax->accessibleName());
+  return tableCells;
 }
 
-void SummaryScreen::buildResultArea() {
+void SummaryScreen::buildResultArea(const std::vector<Cell *> &tableCells) {
   QPushButton *result = makeStandardButton(this, QStringLiteral("Command2"), toQString(content::kResultButton),
                                            twipsRect(5040, 2760, 1575, 615));
   connect(result, &QPushButton::clicked, this, &SummaryScreen::showResult);
@@ -155,16 +157,16 @@ void SummaryScreen::buildResultArea() {
 
   // The keyboard reads the table and the grid as one stop each, in reading order; the grid only
   // once it shows a result.
-  new CellGroup(this, m_tableCells);
+  new CellGroup(this, tableCells);
   std::vector<Cell *> resultCells(m_grid.begin(), m_grid.end());
   resultCells.push_back(m_noListNotice);
   m_gridKeys = new CellGroup(this, resultCells);
   m_gridKeys->setReachable(false);
-  std::vector<QWidget *> order(m_tableCells.begin(), m_tableCells.end());
+  std::vector<QWidget *> order(tableCells.begin(), tableCells.end());
   order.push_back(result);
   order.insert(order.end(), resultCells.begin(), resultCells.end());
   order.insert(order.end(), {m_wishesBox, matters, back, m_print});
-  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  ui::setTabOrder(order);
   result->setFocus(); // the keyboard starts on the result button
 
   m_hintTimer = new QTimer(this);

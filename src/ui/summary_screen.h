@@ -36,8 +36,9 @@ private slots:
   void timerTick();
 
 private:
-  void buildTable();
-  void buildResultArea();
+  /// Builds the score table; gives back its cells in reading order.
+  std::vector<Cell *> buildTable();
+  void buildResultArea(const std::vector<Cell *> &tableCells);
   /// Has a screen reader say the result: the code and its first entries, or its notice.
   void announceResult(const ResultRoute &route);
 
@@ -50,7 +51,6 @@ private:
   QPushButton *m_print = nullptr;
   std::vector<std::string> m_wishesShown; // as at the last press of the result button
   std::array<ResultCell *, kGridCells> m_grid{};
-  std::vector<Cell *> m_tableCells; // in reading order
   CellGroup *m_gridKeys = nullptr;
 };
 

@@ -125,7 +125,7 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
   for (const auto &cells : rowCells) reading.insert(reading.end(), cells.begin(), cells.end());
   std::vector<QWidget *> order(reading.begin(), reading.end());
   order.insert(order.end(), {m_wishes, matters, print});
-  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  ui::setTabOrder(order);
   matters->setFocus(); // the one way on is where the keyboard starts
 
   m_hintTimer = new QTimer(this);

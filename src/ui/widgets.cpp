@@ -86,6 +86,10 @@ void putDigitUnderBox(Cell &line, qreal boxCentre, qreal boxWidth) {
   line.setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre(line.font()))), m.bottom());
 }
 
+void setTabOrder(const std::vector<QWidget *> &controls) {
+  for (std::size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
+}
+
 void centreInk(Cell &cell) {
   const QFontMetrics metrics(cell.font());
   const QRect ink = metrics.tightBoundingRect(cell.text());

@@ -118,6 +118,9 @@ void putDigitUnderBox(Cell &line, qreal boxCentre, qreal boxWidth);
 /// line high it can sit off centre and lose the dots under its letters to the border.
 void centreInk(Cell &cell);
 
+/// Tab goes through `controls` in this order (Qt 6.4's setTabOrder takes one pair at a time).
+void setTabOrder(const std::vector<QWidget *> &controls);
+
 /// A button's caption as a screen reader should say it: the arrows drawn beside the words are
 /// decoration, and the same button is named alike on every screen whichever way they point.
 QString spokenCaption(const QString &caption);

@@ -150,10 +150,7 @@ void WishesScreen::askToDelete(QListWidgetItem *item) {
   // No wish stays selected; the keyboard stays at the same place in the list, on the wish that
   // moved up into it (or the new last one).
   m_list->clearSelection();
-  if (m_list->count() > 0)
-    markCurrent(std::min(row, m_list->count() - 1));
-  else
-    m_list->setCurrentItem(nullptr);
+  if (m_list->count() > 0) markCurrent(std::min(row, m_list->count() - 1));
 }
 
 void WishesScreen::markCurrent(int row) {

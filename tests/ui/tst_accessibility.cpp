@@ -36,6 +36,13 @@ QString simplified(std::string_view text) { return toQString(text).simplified();
 
 constexpr int kScreens = 16;
 
+/// Answers every statement of the tests named (0 for A .. 3 for D) with "3": those groups lead.
+void levelTests(AssessmentRecord &record, std::initializer_list<int> tests) {
+  for (int q : tests)
+    for (int row = 0; row < StatementTest::kRows; ++row)
+      clickBox(record.tests[static_cast<std::size_t>(q)], row, Rating::Three);
+}
+
 /// What a screen last had a screen reader say: the name of its notification. (Offscreen, Qt sends
 /// no accessibility event at all; the real screen reader walk hears them.)
 QString lastSaid(QWidget *screen) {
@@ -200,10 +207,7 @@ private slots:
   // showing; before, a screen reader does not meet them at all.
   void aControlShownLateIsMetAsShowing() {
     ScreenFlow flow;
-    AssessmentRecord &record = flow.record();
-    // A and C level: the code AC has no list.
-    for (std::size_t q : {std::size_t{0}, std::size_t{2}})
-      for (int row = 0; row < StatementTest::kRows; ++row) clickBox(record.tests[q], row, Rating::Three);
+    levelTests(flow.record(), {0, 2}); // A and C level: the code AC has no list
     flow.jumpTo(Screen::Form7);
     QWidget *summary = flow.current();
     QAccessibleInterface *tree = accessible(summary);
@@ -260,9 +264,7 @@ private slots:
     QFETCH(QString, code);
     QFETCH(QString, then);
     ScreenFlow flow;
-    for (int q : levelled)
-      for (int row = 0; row < StatementTest::kRows; ++row)
-        clickBox(flow.record().tests[std::size_t(q)], row, Rating::Three);
+    for (int q : levelled) levelTests(flow.record(), {q});
     flow.jumpTo(Screen::Form7);
     QVERIFY(lastSaid(flow.current()).isEmpty());
     test::click(control(flow.current(), QStringLiteral("Command2")));
@@ -293,9 +295,7 @@ private slots:
     QFETCH(QList<int>, levelled);
     QFETCH(QStringList, afterResult);
     ScreenFlow flow;
-    for (int q : levelled)
-      for (int row = 0; row < StatementTest::kRows; ++row)
-        clickBox(flow.record().tests[std::size_t(q)], row, Rating::Three);
+    for (int q : levelled) levelTests(flow.record(), {q});
     flow.jumpTo(Screen::Form7);
     QWidget *summary = flow.current();
     summary->activateWindow();
