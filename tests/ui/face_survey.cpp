@@ -1,10 +1,13 @@
 // Measures which installed Arabic face, in bold, keeps the screens' texts whole at their stated
 // point sizes and natural widths, in the controls the layouts give them:
 //   zelmora_face_survey [--faces "Face A,Face B"] [--best N] [--detail FACE]
+//   zelmora_face_survey --drawn ZOOM [--each]
 // Every screen is built through the flow, the summary once for each code that fills its grid or
 // shows its notice; each text drawn in the Arabic face is then measured again in every candidate
 // face at the same size, bold. --best sets how many faces the per-screen table shows; --detail
-// lists every text that FACE does not keep whole, and what it would take.
+// lists every text that FACE does not keep whole, and what it would take. --drawn measures the
+// face in use as the screens draw it at ZOOM: per screen, the smallest size and narrowest width;
+// --each lists every text drawn smaller or narrower than stated.
 // A developer's tool: the faces are not among the program's dependencies, and a face that is not
 // installed is skipped. On Debian: apt-get install fonts-noto-core fonts-kacst fonts-kacst-one
 // fonts-hosny-amiri fonts-sil-scheherazade fonts-sil-lateef fonts-sil-harmattan
@@ -33,6 +36,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -331,10 +335,11 @@ void collect(QWidget *window, int form, const QString &screen, Collected &into) 
   }
 }
 
-/// A flow whose screens all show at zoom 1, whatever screen the platform has.
-std::unique_ptr<zelmora::ui::ScreenFlow> newFlow() {
+/// A flow whose screens all show at `zoom`, whatever screen the platform has.
+std::unique_ptr<zelmora::ui::ScreenFlow> newFlow(double zoom = 1) {
   auto flow = std::make_unique<zelmora::ui::ScreenFlow>();
   flow->setWorkArea(QRect(0, 0, 8000, 8000));
+  flow->setZoom(zoom);
   return flow;
 }
 
@@ -362,27 +367,33 @@ void answerFor(zelmora::AssessmentRecord &record, const QString &code) {
   }
 }
 
-Collected collectAll() {
-  Collected all;
+/// Builds every screen at `zoom`, the summary once for each code, and hands each to `visit` with
+/// its index (Form1 is 0) and its name.
+void forEachScreen(double zoom, const std::function<void(QWidget *, int, const QString &)> &visit) {
   {
-    auto flow = newFlow();
+    auto flow = newFlow(zoom);
     for (int i = 0; i < 16; ++i) {
       const auto screen = static_cast<Screen>(i);
       if (screen == Screen::Form7) continue;
       flow->jumpTo(screen);
-      collect(flow->screen(screen), i, zelmora::ui::screenName(screen), all);
+      visit(flow->screen(screen), i, zelmora::ui::screenName(screen));
     }
   }
   for (const char *code : kSummaryCodes) {
-    auto flow = newFlow();
+    auto flow = newFlow(zoom);
     answerFor(flow->record(), QString::fromLatin1(code));
     flow->jumpTo(Screen::Form7);
     zelmora::ui::ScreenWindow *summary = flow->screen(Screen::Form7);
     if (const auto &snapshot = flow->record().snapshot; !snapshot || snapshot->code != code)
       std::fprintf(stderr, "the answers for %s gave the code %s\n", code, snapshot ? snapshot->code.c_str() : "none");
     summary->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
-    collect(summary, 6, QStringLiteral("Form7 ") + QString::fromLatin1(code), all);
+    visit(summary, 6, QStringLiteral("Form7 ") + QString::fromLatin1(code));
   }
+}
+
+Collected collectAll() {
+  Collected all;
+  forEachScreen(1, [&](QWidget *window, int form, const QString &screen) { collect(window, form, screen, all); });
   return all;
 }
 
@@ -546,6 +557,73 @@ void printDetail(const FaceResult &r, const std::vector<Text> &texts) {
                      cut(texts[i].text, 40)));
 }
 
+// ---- What is drawn ----
+
+/// One text as the screen draws it: its font against the stated one, both at zoom 1.
+struct Drawn {
+  QString control;
+  qreal stated = 0;
+  qreal size = 0;
+  int stretch = 100;
+};
+
+std::vector<Drawn> drawnTexts(QWidget *window, double zoom) {
+  std::vector<Drawn> drawn;
+  auto add = [&](const QWidget &w, const QString &text, const QFont &stated, const QFont &font) {
+    if (text.trimmed().isEmpty() || stated.family() != arabicFamily()) return;
+    const int stretch = font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+    drawn.push_back({w.objectName(), stated.pointSizeF(), font.pointSizeF() / zoom, stretch});
+  };
+  for (auto *cell : window->findChildren<zelmora::ui::Cell *>())
+    if (cell->isVisibleTo(window)) add(*cell, cell->text(), cell->statedFont(), cell->font());
+  for (auto *button : window->findChildren<zelmora::ui::FaceButton *>())
+    if (button->isVisibleTo(window))
+      add(*button, button->text(), zelmora::ui::zoomed(button->font(), 1 / zoom), button->captionFont());
+  return drawn;
+}
+
+/// Per screen at `zoom`: the smallest size any Arabic text is drawn at and the narrowest width,
+/// with the control that has it, and how many texts are drawn below their stated size.
+/// With `listEach`, every text drawn smaller or narrower than stated follows its screen's line.
+void printDrawn(double zoom, bool listEach) {
+  print(QStringLiteral("Texts in the Arabic face as drawn at zoom %1, sizes in points at zoom 1.").arg(zoom));
+  print(QStringLiteral("%1 %2 %3  %4  %5")
+            .arg(QStringLiteral("screen"), -9)
+            .arg(QStringLiteral("texts"), 5)
+            .arg(QStringLiteral("smaller"), 7)
+            .arg(QStringLiteral("smallest pt (stated) in"), -36)
+            .arg(QStringLiteral("narrowest in")));
+  forEachScreen(zoom, [&](QWidget *window, int, const QString &screen) {
+    const std::vector<Drawn> texts = drawnTexts(window, zoom);
+    if (texts.empty()) return;
+    const auto smallest = std::min_element(texts.begin(), texts.end(), [](const Drawn &a, const Drawn &b) {
+      return a.size / a.stated < b.size / b.stated || (a.size / a.stated == b.size / b.stated && a.size < b.size);
+    });
+    const auto narrowest = std::min_element(texts.begin(), texts.end(),
+                                            [](const Drawn &a, const Drawn &b) { return a.stretch < b.stretch; });
+    // Below the stated size by more than the rounding of a zoomed size.
+    const auto smaller =
+        std::count_if(texts.begin(), texts.end(), [](const Drawn &d) { return d.size < d.stated - 0.13; });
+    print(QStringLiteral("%1 %2 %3  %4  %5")
+              .arg(screen, -9)
+              .arg(texts.size(), 5)
+              .arg(smaller, 7)
+              .arg(QStringLiteral("%1 (%2) %3")
+                       .arg(smallest->size, 0, 'f', 2)
+                       .arg(smallest->stated, 0, 'f', 2)
+                       .arg(smallest->control),
+                   -36)
+              .arg(QStringLiteral("%1 % %2").arg(narrowest->stretch).arg(narrowest->control)));
+    for (const Drawn &d : texts)
+      if (listEach && (d.size < d.stated - 0.13 || d.stretch < 100))
+        print(QStringLiteral("          %1 %2 pt (%3) %4 %")
+                  .arg(d.control, -12)
+                  .arg(d.size, 5, 'f', 2)
+                  .arg(d.stated, 0, 'f', 2)
+                  .arg(d.stretch));
+  });
+}
+
 } // namespace
 
 int main(int argc, char *argv[]) {
@@ -566,9 +644,17 @@ int main(int argc, char *argv[]) {
   if (const auto faces = option(QStringLiteral("--faces"))) wanted = faces->split(QLatin1Char(','), Qt::SkipEmptyParts);
   const int bestCount = option(QStringLiteral("--best")).value_or(QStringLiteral("4")).toInt();
   const std::optional<QString> detail = option(QStringLiteral("--detail"));
-  if (args.size() > 1 || bestCount < 1) {
-    std::fprintf(stderr, "usage: zelmora_face_survey [--faces \"Face A,Face B\"] [--best N] [--detail FACE]\n");
+  const std::optional<QString> drawn = option(QStringLiteral("--drawn"));
+  const bool listEach = args.removeAll(QStringLiteral("--each")) > 0;
+  const double drawnZoom = drawn ? drawn->toDouble() : 1;
+  if (args.size() > 1 || bestCount < 1 || drawnZoom < 0.25 || drawnZoom > 2) {
+    std::fprintf(stderr, "usage: zelmora_face_survey [--faces \"Face A,Face B\"] [--best N] [--detail FACE]\n"
+                         "       zelmora_face_survey --drawn ZOOM [--each]\n");
     return 2;
+  }
+  if (drawn) {
+    printDrawn(drawnZoom, listEach);
+    return 0;
   }
 
   const QString inUse = arabicFamily();
