@@ -184,10 +184,6 @@ void SummaryScreen::showResult() {
   case ResultRoute::Kind::ShowList:
     for (std::size_t i = 0; i < route.list.size() && i < m_grid.size(); ++i)
       if (route.list[i]) m_grid[i]->setEntry(*route.list[i]);
-    // The cells of a row share one size.
-    for (std::size_t row = 0; row < m_grid.size() / 6; ++row)
-      fitTogether({m_grid.begin() + static_cast<std::ptrdiff_t>(6 * row),
-                   m_grid.begin() + static_cast<std::ptrdiff_t>(6 * row + 6)});
     m_gridKeys->setReachable(true);
     break;
   case ResultRoute::Kind::OpenScreen: emit resultRequested(route.screen); break;

@@ -138,8 +138,6 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
   const RecommendationList list = threeQuadrantList(code);
   for (std::size_t i = 0; i < list.size() && i < m_cells.size(); ++i)
     if (list[i]) m_cells[i]->setEntry(*list[i]);
-  // The cells of a row share one size.
-  for (const auto &cells : rowCells) fitTogether(cells);
   new CellGroup(this, reading);
   m_wishes->setLine(wishesLine(wishes));
 }

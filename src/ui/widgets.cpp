@@ -196,10 +196,9 @@ void Cell::keepInsideWindow() {
 }
 
 void Cell::fitText() {
-  // The stated size (or the size it shares with its neighbours) and the limits, at the zoom.
-  QFont stated = m_statedFont;
-  if (m_largest < stated.pointSizeF()) stated.setPointSizeF(m_largest);
-  stated = zoomed(stated, m_zoom);
+  // The stated size and the limits, at the zoom: each text on its own, so that a row of short
+  // names keeps its size beside one long name.
+  const QFont stated = zoomed(m_statedFont, m_zoom);
   const FitLimits limits = atZoom(m_limits, m_zoom);
   const QString shown = text();
   if (shown.isEmpty() || shown.size() > kLongestFittedText) {
@@ -207,23 +206,6 @@ void Cell::fitText() {
     return;
   }
   setFont(fittedFont(stated, limits, [this](const QFont &candidate) { return measureWith(candidate); }));
-}
-
-void Cell::setLargestPointSize(double pointSize) {
-  if (pointSize == m_largest) return;
-  m_largest = pointSize;
-  fitText();
-  update();
-}
-
-void fitTogether(const std::vector<Cell *> &cells) {
-  double tightest = std::numeric_limits<double>::infinity();
-  for (Cell *cell : cells) {
-    if (cell->text().trimmed().isEmpty()) continue;
-    cell->setLargestPointSize(std::numeric_limits<double>::infinity());
-    tightest = std::min(tightest, cell->font().pointSizeF() / cell->zoom());
-  }
-  for (Cell *cell : cells) cell->setLargestPointSize(tightest);
 }
 
 void Cell::zoomChanged(double zoom) {

@@ -54,9 +54,6 @@ public:
   double zoom() const { return m_zoom; }
   /// Whether the whole text lies inside the cell, as it is drawn.
   bool textFits() const { return measureWith(font()).whole(); }
-  /// Draws the text no larger than `pointSize` (at zoom 1), fitted again below it: cells that
-  /// belong together share the size of the tightest.
-  void setLargestPointSize(double pointSize);
   /// The font as the layout gives it, before any fitting or zoom.
   const QFont &statedFont() const { return m_statedFont; }
 
@@ -83,7 +80,6 @@ private:
   QFont m_statedFont; // as the layout gives it, before any fitting
   FitLimits m_limits;
   double m_zoom = 1;
-  double m_largest = std::numeric_limits<double>::infinity();
 };
 
 /// How a text falls into lines in a cell.
@@ -102,10 +98,6 @@ QRectF lineInk(const QFontMetricsF &metrics, const QString &text);
 /// pixel apart rather than the stand-in face's much taller line box, so two lines fit where the
 /// face's own spacing leaves room for one. With `place`, centres the lines in `inside`.
 Lines layOut(QTextLayout &layout, const QRectF &inside, bool place);
-
-/// Fits `cells` together: each at the size of the tightest of them that has a text, so that
-/// neighbours never differ in size for no reason; each still narrows on its own where it must.
-void fitTogether(const std::vector<Cell *> &cells);
 
 /// Pads a right-aligned legend `line` on the right so that its first digit falls `boxCentre`
 /// pixels left of the line's right end, in the middle of the digit square (`boxWidth` wide) placed

@@ -64,6 +64,7 @@ void answer(AssessmentRecord &record, const AllAnswers &answers) {
 // Totals 42, 16, 8, 5.
 const AllAnswers kCodeA{{{30, 6, 6}, {12, 2, 2}, {6, 1, 1}, {3, 1, 1}}};
 const AllAnswers kCodeB{{{12, 2, 2}, {30, 6, 6}, {6, 1, 1}, {3, 1, 1}}};
+const AllAnswers kCodeC{{{6, 1, 1}, {3, 1, 1}, {30, 6, 6}, {12, 2, 2}}};
 // Totals 3, 6, 30, 30; A and B never clicked on either sheet.
 const AllAnswers kCodeCD{{{3, 0, 0}, {6, 0, 0}, {20, 5, 5}, {20, 5, 5}}};
 // Ties that no list or screen is made for.
@@ -224,6 +225,7 @@ private slots:
     QTest::newRow("A") << kCodeA;
     QTest::newRow("B") << kCodeB;
     QTest::newRow("CD") << kCodeCD;
+    QTest::newRow("C") << kCodeC;
   }
 
   void everyListEntryFitsItsCell() {
@@ -234,6 +236,8 @@ private slots:
       auto *cell = run.get<ui::ResultCell>(QStringLiteral("Label7(%1)").arg(i));
       QVERIFY2(cell->textFits(), qPrintable(cell->text()));
       QVERIFY(cell->shownPointSize() >= 7);
+      // A short name keeps its size beside a long one in its row.
+      QVERIFY2(test::keepsStatedSizeWhereItFits(cell), qPrintable(cell->text()));
       const QString entry = cell->text().trimmed();
       QCOMPARE(accessibleName(cell), entry.isEmpty() ? u("خانة فارغة") : entry);
       QCOMPARE(cell->toolTip(), entry);

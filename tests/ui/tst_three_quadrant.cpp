@@ -33,7 +33,11 @@ struct ResultRun {
   ScreenFlow flow;
   ui::ScreenWindow *screen = nullptr;
 
-  ResultRun(Screen form, std::initializer_list<const char *> wishes) {
+  ResultRun(Screen form, std::initializer_list<const char *> wishes, double zoom = 1) {
+    if (zoom != 1) {
+      flow.setWorkArea(QRect(0, 0, 8000, 8000)); // room for the window at any zoom
+      flow.setZoom(zoom);
+    }
     for (const char *w : wishes) appendWish(flow.record(), w);
     flow.jumpTo(form);
     screen = flow.screen(form);
@@ -86,6 +90,25 @@ class TestThreeQuadrant final : public QObject {
 private slots:
   void initTestCase() { test::setUpOnce(); }
 
+  void cellsKeepTheirSizeAtEveryZoom_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<double>("zoom");
+    for (const double zoom : {0.8, 1.5, 2.0})
+      for (const Screen form : {Screen::Form11, Screen::Form14})
+        QTest::addRow("%s at %g", qPrintable(ui::screenName(form)), zoom) << static_cast<int>(form) << zoom;
+  }
+  void cellsKeepTheirSizeAtEveryZoom() {
+    QFETCH(int, form);
+    QFETCH(double, zoom);
+    ResultRun run(static_cast<Screen>(form), {}, zoom);
+    QCOMPARE(run.cell(0)->zoom(), zoom);
+    for (int i = 0; i < ui::ThreeQuadrantResultScreen::kCells; ++i) {
+      ui::ResultCell *cell = run.cell(i);
+      QVERIFY2(cell->textFits(), qPrintable(cell->text()));
+      QVERIFY2(test::keepsStatedSizeWhereItFits(cell), qPrintable(cell->text()));
+    }
+  }
+
   void showsItsListOnceBuilt_data() { addScreens(); }
   void showsItsListOnceBuilt() {
     QFETCH(int, form);
@@ -112,6 +135,8 @@ private slots:
       // However long the entry, the whole of it shows, at a size still read comfortably.
       QVERIFY2(cell->textFits(), qPrintable(cell->text()));
       QVERIFY(cell->shownPointSize() >= 7);
+      // A short name keeps its size beside a long one in its row.
+      QVERIFY2(test::keepsStatedSizeWhereItFits(cell), qPrintable(cell->text()));
     }
     for (const auto &[index, text] : spots) QCOMPARE(run.cell(index)->text(), text);
 

@@ -5,6 +5,8 @@
 #include "ui/application.h"
 #include "ui/screen_flow.h"
 #include "ui/screen_window.h"
+#include "ui/widgets.h"
+#include "ui/zoom.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -123,6 +125,17 @@ inline QAccessibleInterface *accessible(QWidget *w) { return QAccessible::queryA
 inline QString accessibleName(QWidget *w) {
   QAccessibleInterface *iface = w ? accessible(w) : nullptr;
   return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+/// Whether `cell` is drawn at its stated size (at its zoom) wherever its text fits at that size:
+/// a text is made smaller or narrower only where it must be, whatever its neighbours need.
+inline bool keepsStatedSizeWhereItFits(ui::Cell *cell) {
+  const QFont drawn = cell->font();
+  const QFont stated = ui::zoomed(cell->statedFont(), cell->zoom());
+  cell->setFont(stated);
+  const bool fitsAsStated = cell->textFits();
+  cell->setFont(drawn);
+  return !fitsAsStated || (drawn.pointSizeF() == stated.pointSizeF() && drawn.stretch() == stated.stretch());
 }
 
 /// Sets the application up once per test program, as main does.
