@@ -226,8 +226,12 @@ Fit Cell::measureWith(const QFont &candidate) const {
     // may touch the border line, as a parenthesis does, but not pass it.
     return {.width = width <= room.width(), .height = m.tightBoundingRect(text()).height() <= height()};
   }
+  // Line breaks at the end of a text hung from the top draw nothing and take no room.
+  QString drawn = text();
+  if (alignment() & Qt::AlignTop)
+    while (drawn.endsWith(QLatin1Char('\n'))) drawn.chop(1);
   const QRectF needed =
-      m.boundingRect(room, static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs, text());
+      m.boundingRect(room, static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs, drawn);
   return {.width = needed.width() <= room.width(), .height = needed.height() <= room.height()};
 }
 

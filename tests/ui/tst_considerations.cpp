@@ -108,6 +108,17 @@ private slots:
     QVERIFY(prayer->geometry().intersects(exit->geometry()));
     QVERIFY(screen->children().indexOf(exit) > screen->children().indexOf(prayer));
     QCOMPARE(prayer->text(), ui::toQString(content::kPrayerText));
+    // The prayer at the largest size it fits, up to its stated 18 points: its closing line breaks
+    // draw nothing and take no room.
+    auto *prayerCell = control<ui::Cell>(screen, QStringLiteral("Label2"));
+    const QFont drawn = prayerCell->font();
+    QVERIFY2(drawn.pointSizeF() >= 16.5, qPrintable(QString::number(drawn.pointSizeF())));
+    QVERIFY(prayerCell->textFits());
+    QFont larger = drawn;
+    larger.setPointSizeF(drawn.pointSizeF() + 0.25);
+    prayerCell->setFont(larger);
+    QVERIFY(drawn.pointSizeF() == 18 || !prayerCell->textFits());
+    prayerCell->setFont(drawn);
   }
 
   void keyboardOrderAndSpokenNames() {
