@@ -136,15 +136,15 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
     const QString line = toQString(content::kLegendLines[static_cast<std::size_t>(i)]);
     const QString digit = toQString(content::kLegendDigits[static_cast<std::size_t>(i)]);
     const QRect linePlace = twipsRect(look.legendX, y, kLegendWidth, 375);
-    auto *lineCell =
-        new Cell(this, indexed("Label4", i), line, linePlace,
-                 {.font = arabicFont(14.25), .text = lineColour, .background = buttonFace, .alignment = readingStart});
+    auto *lineCell = new LegendLine(
+        this, indexed("Label4", i), line, linePlace,
+        {.font = arabicFont(14.25), .text = lineColour, .background = buttonFace, .alignment = readingStart});
     // The digit box lies 1080 to 1455 left of the line's right end, where the line prints its digit.
-    putDigitUnderBox(*lineCell, pixelsOfTwips(1080 + 1455) / 2.0, pixelsOfTwips(375));
-    centreInk(*lineCell);
     const int boxX = look.legendX + kLegendWidth - 1455;
-    centreInk(*new Cell(this, indexed("Label4", i + 3), digit, twipsRect(boxX, y, 375, 375),
-                        {.font = arabicFont(14.25), .text = buttonText, .background = colour::kFace}));
+    auto *box = new Cell(this, indexed("Label4", i + 3), digit, twipsRect(boxX, y, 375, 375),
+                         {.font = arabicFont(14.25), .text = buttonText, .background = colour::kFace});
+    centreInk(*box);
+    lineCell->setSquare(box);
   }
 
   QFont buttonFont = font();

@@ -60,32 +60,6 @@ Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
   return lines;
 }
 
-void putDigitUnderBox(Cell &line, qreal boxCentre, qreal boxWidth) {
-  const QString text = line.text();
-  qsizetype at = 0;
-  while (at < text.size() && !text.at(at).isDigit()) ++at;
-  if (at == text.size()) return;
-  // The square is wider than the digit and its two blanks: the blanks widen until the words on
-  // both sides clear it, so that it hides no letter of them.
-  QFont spaced = line.font();
-  const qreal gap = QFontMetricsF(spaced).horizontalAdvance(QStringLiteral(" %1 ").arg(text.at(at)));
-  if (gap < boxWidth + 2) spaced.setWordSpacing((boxWidth + 2 - gap) / 2);
-  line.setFont(spaced);
-  // In a right-to-left line the words before the digit run from the right end up to it.
-  auto digitCentre = [&](const QFont &font) {
-    const QFontMetricsF m(font);
-    return m.horizontalAdvance(text.left(at)) + m.horizontalAdvance(text.at(at)) / 2;
-  };
-  // The letters narrow a per cent at a time, as far as they may; then the size steps down.
-  line.setFont(fittedFont(line.font(),
-                          {.narrowestStretch = kNarrowestReadableStretch,
-                           .stretchStep = 1,
-                           .smallestPointSize = std::min(line.font().pointSizeF(), kSmallestReadablePointSize)},
-                          [&](const QFont &candidate) { return digitCentre(candidate) <= boxCentre - 1; }));
-  const QMargins m = line.contentsMargins();
-  line.setContentsMargins(m.left(), m.top(), std::max(0, qRound(boxCentre - digitCentre(line.font()))), m.bottom());
-}
-
 void setTabOrder(const std::vector<QWidget *> &controls) {
   for (std::size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
 }
@@ -215,6 +189,77 @@ void Cell::zoomChanged(double zoom) {
   // it fitted again.
   if (!textFits()) fitText();
   update();
+}
+
+LegendLine::LegendLine(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry,
+                       const Look &look)
+    // It starts empty: its text is fitted once the square it lies under is known.
+    : Cell(parent, objectName, QString(), geometry, look, textLimits(look.font)), m_text(text) {
+  m_digitAt = std::find_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) - text.begin();
+  if (m_digitAt == text.size()) {
+    m_digitAt = -1;
+    return;
+  }
+  // The words before the digit, the blanks beside it, the words after it.
+  m_beforeEnd = m_digitAt;
+  m_afterStart = m_digitAt + 1;
+  while (m_beforeEnd > 0 && text.at(m_beforeEnd - 1).isSpace()) --m_beforeEnd;
+  while (m_afterStart < text.size() && text.at(m_afterStart).isSpace()) ++m_afterStart;
+}
+
+void LegendLine::setSquare(const QWidget *square) {
+  m_square = square;
+  showText(m_text);
+}
+
+LegendLine::Placed LegendLine::place(const QFont &font) const {
+  Placed at;
+  if (!m_square || m_digitAt < 0) return at;
+  const QString &t = m_text;
+  const qsizetype beforeEnd = m_beforeEnd, afterStart = m_afterStart;
+  const QFontMetricsF m(font);
+  const qreal digitHalf = m.horizontalAdvance(t.at(m_digitAt)) / 2;
+  // The square in the line's own pixels; the letters keep half a blank clear of it.
+  const QRectF square = QRectF(m_square->geometry()).translated(-pos());
+  const qreal clear = m.horizontalAdvance(QLatin1Char(' ')) / 2;
+  const QRectF room = contentsRect();
+  const qreal right = room.right() + 1;
+  at.digitCentre = square.center().x();
+  const qreal beforeLeft = right - m.horizontalAdvance(t.left(beforeEnd));
+  // Each side's blanks at their own width at least, more where the square needs the room.
+  const qreal beforeGap = m.horizontalAdvance(t.mid(beforeEnd, m_digitAt - beforeEnd)) + digitHalf;
+  const qreal afterGap = m.horizontalAdvance(t.mid(m_digitAt + 1, afterStart - m_digitAt - 1)) + digitHalf;
+  at.afterRight = std::min(at.digitCentre - afterGap, square.left() - clear);
+  const bool beforeClear = beforeLeft >= std::max(at.digitCentre + beforeGap, square.right() + 1 + clear);
+  const bool afterInside = at.afterRight - m.horizontalAdvance(t.mid(afterStart)) >= room.left();
+  at.fits = beforeClear && afterInside;
+  return at;
+}
+
+Fit LegendLine::measureWith(const QFont &candidate) const {
+  if (m_digitAt < 0) return Cell::measureWith(candidate);
+  const QFontMetricsF m(candidate);
+  return {.width = place(candidate).fits, .height = lineInk(m, m_text).height() <= height()};
+}
+
+void LegendLine::paintText(QPaintEvent *event) {
+  if (m_digitAt < 0 || !m_square) {
+    Cell::paintText(event);
+    return;
+  }
+  QPainter painter(this);
+  painter.setFont(font());
+  painter.setPen(textColour());
+  painter.setLayoutDirection(Qt::RightToLeft);
+  const QFontMetricsF m(font());
+  const Placed at = place(font());
+  const QString &t = m_text;
+  // The ink of the whole line centred in its height, on whole pixels.
+  const qreal baseline = std::round(height() / 2.0 - lineInk(m, t).center().y());
+  const QString before = t.left(m_beforeEnd), digit = t.at(m_digitAt), after = t.mid(m_afterStart);
+  painter.drawText(QPointF(std::round(contentsRect().right() + 1 - m.horizontalAdvance(before)), baseline), before);
+  painter.drawText(QPointF(std::round(at.digitCentre - m.horizontalAdvance(digit) / 2), baseline), digit);
+  painter.drawText(QPointF(std::round(at.afterRight - m.horizontalAdvance(after)), baseline), after);
 }
 
 Fit Cell::measureWith(const QFont &candidate) const {

@@ -7,6 +7,7 @@
 #include "ui/zoom.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QWidget>
 
@@ -82,6 +83,41 @@ private:
   double m_zoom = 1;
 };
 
+/// A right-aligned legend line whose digit a square in front of it frames ("اضغط رقم  3  اذا
+/// ..."): the words before the digit end at the line's right end, the digit stands in the middle
+/// of the square, and the words after it start clear of the square's far side. Only the blanks
+/// beside the digit widen for the square; every other blank keeps its own width. Every length is
+/// measured in the font and the square's place as they are when the line is drawn, so the square
+/// covers no letter at any zoom.
+class LegendLine final : public Cell {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(LegendLine)
+public:
+  LegendLine(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look);
+  /// The square drawn in front of the line, over its digit; the line fits its text around it.
+  void setSquare(const QWidget *square);
+
+protected:
+  Fit measureWith(const QFont &candidate) const override;
+  void paintText(QPaintEvent *event) override;
+
+private:
+  /// Where the pieces of the line go in `font`: right edges of the words before and after the
+  /// digit and the digit's centre, in the line's own pixels; and whether they stay inside it.
+  struct Placed {
+    qreal afterRight = 0;
+    qreal digitCentre = 0;
+    bool fits = false;
+  };
+  Placed place(const QFont &font) const;
+
+  QString m_text;
+  qsizetype m_digitAt = -1; // the digit's place in the text
+  qsizetype m_beforeEnd = 0; // the end of the words before it
+  qsizetype m_afterStart = 0; // the start of the words after it
+  QPointer<const QWidget> m_square;
+};
+
 /// How a text falls into lines in a cell.
 struct Lines {
   bool fits = true;
@@ -98,12 +134,6 @@ QRectF lineInk(const QFontMetricsF &metrics, const QString &text);
 /// pixel apart rather than the stand-in face's much taller line box, so two lines fit where the
 /// face's own spacing leaves room for one. With `place`, centres the lines in `inside`.
 Lines layOut(QTextLayout &layout, const QRectF &inside, bool place);
-
-/// Pads a right-aligned legend `line` on the right so that its first digit falls `boxCentre`
-/// pixels left of the line's right end, in the middle of the digit square (`boxWidth` wide) placed
-/// there, with the words on either side clear of the square; where the words before the digit
-/// run too wide for that, their letters are narrowed first.
-void putDigitUnderBox(Cell &line, qreal boxCentre, qreal boxWidth);
 
 /// Centres the inked part of a one-line cell's text. A plainly centred line is placed by the
 /// face's ascent and descent, which leave room for marks these texts do not carry; in a cell one

@@ -262,9 +262,9 @@ Verdict judge(const Text &t, const QString &face) {
 
 QString arabicFamily() { return zelmora::ui::arabicFont(12).family(); }
 
-/// A one-line cell's room: the cell less its margins as the screen gives them. Two margins are
-/// made for the face in use and given back even here: a legend line's right margin sets its digit
-/// under its square, and centring the ink moves a cell's one-pixel margins up or down.
+/// A one-line cell's room: the cell less its margins as the screen gives them. A margin made for
+/// the face in use is given back even here: centring the ink moves a cell's one-pixel margins up
+/// or down.
 QRectF oneLineRoom(const QLabel &cell) {
   const QMargins m = cell.contentsMargins();
   const int side = std::min(m.left(), m.right());

@@ -12,6 +12,8 @@
 #include <QFontMetricsF>
 #include <QTest>
 
+#include <cmath>
+
 using namespace zelmora;
 using ui::Screen;
 using zelmora::test::accessible;
@@ -130,25 +132,62 @@ private slots:
       }
     }
     for (int i = 0; i < 3; ++i) {
-      auto *line = control<QLabel>(screen, QStringLiteral("Label4(%1)").arg(i));
+      auto *line = control<ui::Cell>(screen, QStringLiteral("Label4(%1)").arg(i));
       QCOMPARE(line->text(), ui::toQString(content::kLegendLines[static_cast<std::size_t>(i)]));
-      const QFontMetricsF metrics(line->font());
-      QVERIFY(metrics.horizontalAdvance(line->text()) <= line->contentsRect().width());
-      // The digit box in front of the line covers the line's own digit, so that it frames it.
-      auto *digitBox = control<QLabel>(screen, QStringLiteral("Label4(%1)").arg(i + 3));
-      const qsizetype at = line->text().indexOf(digitBox->text());
-      QVERIFY(at > 0);
-      const qreal digitRight =
-          line->x() + line->contentsRect().right() + 1 - metrics.horizontalAdvance(line->text().left(at));
-      const qreal digitLeft = digitRight - metrics.horizontalAdvance(digitBox->text());
-      QVERIFY2(digitLeft >= digitBox->x() && digitRight <= digitBox->x() + digitBox->width(),
-               qPrintable(QStringLiteral("digit at %1..%2, box at %3..%4")
-                              .arg(digitLeft)
-                              .arg(digitRight)
-                              .arg(digitBox->x())
-                              .arg(digitBox->x() + digitBox->width())));
+      // Near its stated 14.25 points, its letters narrowed no further than readable.
+      QVERIFY2(line->font().pointSizeF() >= 13.5, qPrintable(QString::number(line->font().pointSizeF())));
+      QVERIFY(line->font().stretch() == QFont::AnyStretch || line->font().stretch() >= 90);
     }
     QCOMPARE(screen->findChild<QWidget *>(QStringLiteral("Command3")) != nullptr, quadrant != Quadrant::A);
+  }
+
+  // The square in front of each legend line frames the line's digit and covers no letter of the
+  // words beside it, at the smallest zoom a small screen fits and at the largest a student picks.
+  void legendSquaresCoverNoLetter_data() {
+    QTest::addColumn<int>("form");
+    QTest::addColumn<double>("zoom");
+    for (const double zoom : {0.8, 1.0, 1.5, 2.0})
+      for (const Screen form : {Screen::Form1, Screen::Form4, Screen::Form15})
+        QTest::addRow("%s at %g", qPrintable(ui::screenName(form)), zoom) << static_cast<int>(form) << zoom;
+  }
+  void legendSquaresCoverNoLetter() {
+    QFETCH(int, form);
+    QFETCH(double, zoom);
+    ui::ScreenFlow flow;
+    flow.setWorkArea(QRect(0, 0, 8000, 8000)); // room for the window at any zoom
+    flow.setZoom(zoom);
+    flow.jumpTo(static_cast<Screen>(form));
+    QWidget *screen = flow.screen(static_cast<Screen>(form));
+    for (int i = 0; i < 3; ++i) {
+      auto *line = control<ui::Cell>(screen, QStringLiteral("Label4(%1)").arg(i));
+      auto *square = control<QLabel>(screen, QStringLiteral("Label4(%1)").arg(i + 3));
+      QCOMPARE(line->zoom(), zoom);
+      QVERIFY2(line->font().pointSizeF() / zoom >= 13, qPrintable(QString::number(line->font().pointSizeF())));
+      // The line alone, without the square: which of its columns under the square hold ink.
+      const QImage drawn = line->grab().toImage();
+      const QRgb paper = drawn.pixel(0, 0);
+      const int left = square->x() - line->x(), right = left + square->width() - 1;
+      QString under; // one character per column of the square: '#' ink, '.' none
+      for (int x = left; x <= right; ++x) {
+        bool ink = false;
+        for (int y = 0; y < drawn.height() && !ink; ++y) ink = drawn.pixel(x, y) != paper;
+        under += ink ? QLatin1Char('#') : QLatin1Char('.');
+      }
+      // Only the digit: one stroke of ink, clear of both edges of the square.
+      QVERIFY2(under.startsWith(QLatin1Char('.')) && under.endsWith(QLatin1Char('.')) &&
+                   under.count(QStringLiteral(".#")) == 1,
+               qPrintable(QStringLiteral("line %1 under its square: %2").arg(i).arg(under)));
+      // The words come close on both sides: the blanks beside the digit widen only as far as needed.
+      const qreal blank = QFontMetricsF(line->font()).horizontalAdvance(QLatin1Char(' '));
+      for (const int side : {left - 1, right + 1}) {
+        bool ink = false;
+        const int reach = static_cast<int>(std::ceil(3 * blank));
+        for (int x = side - reach; x <= side + reach && !ink; ++x)
+          if ((x < left || x > right) && x >= 0 && x < drawn.width())
+            for (int y = 0; y < drawn.height() && !ink; ++y) ink = drawn.pixel(x, y) != paper;
+        QVERIFY2(ink, qPrintable(QStringLiteral("line %1: no word within three blanks of the square").arg(i)));
+      }
+    }
   }
 
   void clicksFollowTheRules_data() {
