@@ -4,6 +4,7 @@
 #include "ui/look.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
@@ -336,6 +337,16 @@ FaceButton::FaceButton(QWidget *parent, const QString &objectName, const QString
   // Enter presses a focused button as Space does, also outside a dialog.
   setAutoDefault(true);
   nameWithoutArrows(*this);
+}
+
+void FaceButton::keyPressEvent(QKeyEvent *event) {
+  // A box pressed by Enter would take back a tick the student meant to keep (press 3, then Enter
+  // to go on); Enter goes to the window instead, which does nothing with it.
+  if (isCheckable() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    event->ignore();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 void FaceButton::setFaceColour(const QColor &colour) {

@@ -172,6 +172,8 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *event) override;
+  /// Enter presses a command button but never toggles a box: Space does.
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   QFont captionFont(const QRect &room) const;

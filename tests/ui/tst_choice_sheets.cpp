@@ -376,6 +376,13 @@ void ChoiceSheetsTest::spacePicksFocusedBox() {
   QTest::keyClick(screen->windowHandle(), Qt::Key_Space);
   QVERIFY(!b->isChecked());
   QCOMPARE(counters(screen).at(2), QStringLiteral("0"));
+  // Enter neither picks nor takes back a pick: only Space and a click do.
+  QTest::keyClick(screen->windowHandle(), Qt::Key_Return);
+  QVERIFY(!b->isChecked());
+  QTest::keyClick(screen->windowHandle(), Qt::Key_Space);
+  QTest::keyClick(screen->windowHandle(), Qt::Key_Enter, Qt::KeypadModifier);
+  QVERIFY(b->isChecked());
+  QCOMPARE(counters(screen).at(2), QStringLiteral("1"));
 }
 
 void ChoiceSheetsTest::tabFollowsReadingOrder_data() {
