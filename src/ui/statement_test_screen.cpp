@@ -7,6 +7,7 @@
 #include "ui/widgets.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -123,6 +124,7 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
       // untick the box again or untick its neighbours.
       const Rating rating = kind.rating;
       connect(box, &QAbstractButton::clicked, this, [this, row, rating] { boxClicked(row, rating); });
+      box->installEventFilter(this);
       m_boxes[static_cast<std::size_t>(row)][boxSlot(rating)] = box;
     }
   }
@@ -180,6 +182,33 @@ void StatementTestScreen::boxClicked(int row, Rating box) {
   showRow(row);
   showTotal();
   say(m_total->accessibleName());
+}
+
+bool StatementTestScreen::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return ScreenWindow::eventFilter(watched, event);
+  const auto *key = static_cast<const QKeyEvent *>(event);
+  // The digit the key types, from the main row, the keypad or an Arabic layout (٣ ١ ٠); with
+  // Ctrl, Alt or Meta it is a shortcut (Ctrl+0 resets the zoom), not a rating.
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || key->text().size() != 1)
+    return false;
+  const int digit = key->text().at(0).digitValue();
+  for (int row = 0; row < StatementTest::kRows; ++row) {
+    const auto &boxes = m_boxes[static_cast<std::size_t>(row)];
+    if (std::find(boxes.begin(), boxes.end(), watched) == boxes.end()) continue;
+    for (const BoxKind &kind : kBoxKinds)
+      if (ratingValue(kind.rating) == digit) {
+        digitPressed(row, kind.rating);
+        return true;
+      }
+  }
+  return false;
+}
+
+void StatementTestScreen::digitPressed(int row, Rating rating) {
+  FaceButton *box = m_boxes[static_cast<std::size_t>(row)][boxSlot(rating)];
+  // The key names a rating: pressed again, it keeps it rather than taking it back as a click does.
+  if (!box->isChecked()) box->click();
+  box->setFocus(Qt::OtherFocusReason);
 }
 
 void StatementTestScreen::nextClicked() {

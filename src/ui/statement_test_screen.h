@@ -21,12 +21,18 @@ public:
 
   void shownByFlow() override;
 
+protected:
+  /// The digit keys on a rating box: 3, 1 or 0 ticks that box of the box's row.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private slots:
   void nextClicked();
   void backClicked();
 
 private:
   void boxClicked(int row, Rating box);
+  /// Ticks `box` of `row` as a click would, unless it is ticked already, and puts the focus on it.
+  void digitPressed(int row, Rating box);
   /// Shows the boxes, the marks and the total as the test holds them.
   void showTest();
   void showRow(int row);

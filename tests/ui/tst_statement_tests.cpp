@@ -190,6 +190,92 @@ private slots:
     }
   }
 
+  // The keys the legend names: 3, 1 and 0 tick that box of the row in focus, whichever digits
+  // the keyboard types; Enter never takes a tick back; other keys leave the boxes alone.
+  void digitKeysTickTheRowInFocus_data() {
+    QTest::addColumn<QString>("startOn"); // the box in focus before the keys
+    QTest::addColumn<QList<QKeyCombination>>("keys");
+    QTest::addColumn<QString>("ticked");
+    QTest::addColumn<QString>("focusOn"); // the box in focus after them
+    const auto keys = [](std::initializer_list<QKeyCombination> list) { return QList<QKeyCombination>(list); };
+    const QKeyCombination arabic3(Qt::Key(0x0663)), arabic1(Qt::Key(0x0661)), arabic0(Qt::Key(0x0660));
+    QTest::newRow("3 on the row's 0 box") << "Check1(3)" << keys({Qt::Key_3}) << "---3------"
+                                          << "Check3(3)";
+    QTest::newRow("1 on the row's 3 box") << "Check3(0)" << keys({Qt::Key_1}) << "1---------"
+                                          << "Check2(0)";
+    QTest::newRow("0 on the row's 1 box") << "Check2(9)" << keys({Qt::Key_0}) << "---------0"
+                                          << "Check1(9)";
+    QTest::newRow("Arabic-Indic 3") << "Check1(5)" << keys({arabic3}) << "-----3----"
+                                    << "Check3(5)";
+    QTest::newRow("Arabic-Indic 1") << "Check1(5)" << keys({arabic1}) << "-----1----"
+                                    << "Check2(5)";
+    QTest::newRow("Arabic-Indic 0") << "Check3(5)" << keys({arabic0}) << "-----0----"
+                                    << "Check1(5)";
+    QTest::newRow("keypad 3") << "Check1(2)" << keys({Qt::KeypadModifier | Qt::Key_3}) << "--3-------"
+                              << "Check3(2)";
+    QTest::newRow("keypad 0") << "Check3(2)" << keys({Qt::KeypadModifier | Qt::Key_0}) << "--0-------"
+                              << "Check1(2)";
+    QTest::newRow("3 then 1: 1 replaces") << "Check1(4)" << keys({Qt::Key_3, Qt::Key_1}) << "----1-----"
+                                          << "Check2(4)";
+    QTest::newRow("3 twice keeps 3") << "Check1(4)" << keys({Qt::Key_3, Qt::Key_3}) << "----3-----"
+                                     << "Check3(4)";
+    QTest::newRow("3 then Enter keeps 3") << "Check1(4)" << keys({Qt::Key_3, Qt::Key_Return}) << "----3-----"
+                                          << "Check3(4)";
+    QTest::newRow("keypad Enter on a box") << "Check2(1)" << keys({Qt::KeypadModifier | Qt::Key_Enter}) << "----------"
+                                           << "Check2(1)";
+    QTest::newRow("Space ticks") << "Check2(1)" << keys({Qt::Key_Space}) << "-1--------"
+                                 << "Check2(1)";
+    QTest::newRow("2 is no rating") << "Check2(1)" << keys({Qt::Key_2}) << "----------"
+                                    << "Check2(1)";
+    QTest::newRow("Ctrl+0 is no rating") << "Check2(1)" << keys({Qt::ControlModifier | Qt::Key_0}) << "----------"
+                                         << "Check2(1)";
+  }
+  void digitKeysTickTheRowInFocus() {
+    QFETCH(QString, startOn);
+    QFETCH(QList<QKeyCombination>, keys);
+    QFETCH(QString, ticked);
+    QFETCH(QString, focusOn);
+    ui::ScreenFlow flow;
+    QWidget *screen = openTest(flow, Quadrant::A);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    control<QWidget>(screen, startOn)->setFocus(Qt::TabFocusReason);
+    for (const QKeyCombination key : keys) {
+      const QChar typed = key.key() >= 0x0660 && key.key() <= 0x0669         ? QChar(key.key())
+                          : key.key() >= Qt::Key_0 && key.key() <= Qt::Key_9 ? QChar(key.key())
+                                                                             : QChar();
+      QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), key.key(),
+                          typed.isNull() ? QString() : QString(typed), key.keyboardModifiers());
+    }
+    QCOMPARE(ticks(screen), ticked);
+    QCOMPARE(ticks(screen), answers(flow.record().tests[0]));
+    QCOMPARE(QApplication::focusWidget()->objectName(), focusOn);
+    // As after a click: the total shows and is said.
+    const QString total = QString::number(statementTotal(flow.record().tests[0]));
+    if (ticked != QStringLiteral("----------")) {
+      QCOMPARE(control<QLabel>(screen, QStringLiteral("Label3"))->text(), total);
+      auto *notice = screen->findChild<QWidget *>(QStringLiteral("SpokenNotice"));
+      QVERIFY(notice);
+      QVERIFY2(notice->accessibleName().endsWith(total), qPrintable(notice->accessibleName()));
+    }
+  }
+
+  // A digit on a row marked after a refused next answers it as a click does: the mark stays.
+  void digitKeyAnswersAMarkedRow() {
+    ui::ScreenFlow flow;
+    QWidget *screen = openTest(flow, Quadrant::A);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+    {
+      MessageAnswerer ok(QMessageBox::Ok);
+      click(control<QWidget>(screen, QStringLiteral("Command2")));
+    }
+    const QColor mark = box(screen, 6, Rating::Zero)->faceColour();
+    QVERIFY(mark != rowColour(6));
+    QTest::keyClick(box(screen, 6, Rating::Zero), Qt::Key_3);
+    QVERIFY(box(screen, 6, Rating::Three)->isChecked());
+    QCOMPARE(box(screen, 6, Rating::Three)->faceColour(), mark);
+    QCOMPARE(ticks(screen), QStringLiteral("------3---"));
+  }
+
   void clicksFollowTheRules_data() {
     QTest::addColumn<QList<Click>>("clicks");
     QTest::addColumn<bool>("bySpace");
