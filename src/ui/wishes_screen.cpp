@@ -13,8 +13,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zelmora::ui {
 
@@ -22,6 +25,34 @@ namespace {
 bool isEnter(const QKeyEvent *key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 QString wishText(const std::string &wish) { return QString::fromStdString(wish); }
+
+/// Draws each wish with a little room above and below and a rule between two wishes, so that a
+/// long wish wrapped over several lines still reads as one. The room and the rule are measured
+/// in the list's font, so they grow with the zoom as the letters do.
+class WishDelegate final : public QStyledItemDelegate {
+public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    const QSize own = QStyledItemDelegate::sizeHint(option, index);
+    return {own.width(), own.height() + 2 * padding(option)};
+  }
+
+  void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override {
+    QStyledItemDelegate::paint(painter, option, index);
+    if (index.row() == 0) return;
+    // The rule runs along the top of every wish but the first: between two wishes.
+    const qreal width = rule(option);
+    const QRectF r(option.rect);
+    painter->fillRect(QRectF(r.left(), r.top(), r.width(), width), option.palette.color(QPalette::Mid));
+  }
+
+private:
+  static int padding(const QStyleOptionViewItem &option) { return std::max(2, option.fontMetrics.height() / 8); }
+  static qreal rule(const QStyleOptionViewItem &option) {
+    return std::max(1, static_cast<int>(std::lround(option.fontMetrics.height() / 32.0)));
+  }
+};
 } // namespace
 
 WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Screen::Form8), m_wishes(wishes) {
@@ -64,6 +95,7 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   m_list->setTextElideMode(Qt::ElideNone);
   m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   m_list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+  m_list->setItemDelegate(new WishDelegate(m_list));
   m_list->setAccessibleName(toQString(content::kSpokenWishList));
   m_list->setAccessibleDescription(toQString(content::kSpokenWishListHint));
   m_list->installEventFilter(this);
@@ -131,6 +163,18 @@ void WishesScreen::enterPressed() {
   // The list shows the wish as the record keeps it: a text cut at the entry's length limit can
   // end in half an emoji, which the record's UTF-8 holds as a replacement character.
   m_list->addItem(wishText(m_wishes.back()));
+  // The newest wish is seen at once, however full the list. Once the keys typed so far are
+  // handled: scrolling lays the whole list out, which a thousand wishes in a row would repeat.
+  if (!m_scrollPending) {
+    m_scrollPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          m_scrollPending = false;
+          m_list->scrollToBottom();
+        },
+        Qt::QueuedConnection);
+  }
   m_entry->clear();
   say(toQString(content::kSpokenWishAdded) + wishText(m_wishes.back()));
 }

@@ -40,6 +40,7 @@ private:
   std::vector<std::string> &m_wishes;
   QLineEdit *m_entry;
   QListWidget *m_list;
+  bool m_scrollPending = false; // the list is to be scrolled to its newest wish
 };
 
 } // namespace zelmora::ui

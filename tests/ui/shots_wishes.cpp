@@ -1,4 +1,4 @@
-// Scenes of the wishes screen: empty, with a few wishes, and the delete question.
+// Scenes of the wishes screen: empty, with a few wishes, full, and the delete question.
 
 #include "screenshots.h"
 
@@ -49,6 +49,17 @@ ZELMORA_SCENE("wishes-few") {
   QWidget *screen = wishesWithFew(flow);
   screen->findChild<QListWidget *>(QStringLiteral("List1"))->setCurrentRow(1);
   shooter.save(screen, QStringLiteral("form8-wishes-few"));
+}
+
+// More wishes than the list shows, one of them long: each reads as one wish, and the newest
+// shows at the bottom.
+ZELMORA_SCENE("wishes-full") {
+  QWidget *screen = wishesWithFew(flow);
+  typeWish(screen, QString::fromUtf8("مهندس برمجيات يعمل في تصميم الأنظمة الذكية للمستشفيات والمدارس"));
+  typeWish(screen, QString::fromUtf8("صيدلي"));
+  typeWish(screen, QString::fromUtf8("معلم لغة عربية"));
+  typeWish(screen, QString::fromUtf8("طيار"));
+  shooter.save(screen, QStringLiteral("form8-wishes-full"));
 }
 
 ZELMORA_SCENE("wishes-delete-question") {

@@ -317,6 +317,45 @@ private slots:
     QCOMPARE(f.list1->selectionMode(), QAbstractItemView::SingleSelection);
   }
 
+  // However full the list, the wish just added shows; a long wish wraps into one item, with a rule
+  // between two wishes and none between the lines of one.
+  void newestWishShowsAndEachReadsAsOne() {
+    WishesFixture f;
+    f.screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.screen));
+    const QString longWish = QString::fromUtf8("مهندس برمجيات يعمل في تصميم الأنظمة الذكية للمستشفيات والمدارس");
+    for (int i = 0; i < 8; ++i) f.enter(QString::fromUtf8("طبيب %1").arg(i));
+    f.enter(longWish);
+    for (int i = 0; i < 3; ++i) {
+      f.enter(QString::fromUtf8("صيدلي %1").arg(i));
+      const auto newest = [&] { return f.list1->visualItemRect(f.list1->item(f.list1->count() - 1)); };
+      QTRY_VERIFY2(f.list1->viewport()->rect().contains(newest()),
+                   qPrintable(QStringLiteral("wish %1 at %2..%3, list shows 0..%4")
+                                  .arg(f.list1->count())
+                                  .arg(newest().top())
+                                  .arg(newest().bottom())
+                                  .arg(f.list1->viewport()->height())));
+    }
+    // The long wish and its neighbour in view, then the lines of ink of each.
+    QListWidgetItem *wrapped = f.list1->item(8);
+    f.list1->scrollToItem(wrapped, QAbstractItemView::PositionAtTop);
+    const QRect one = f.list1->visualItemRect(wrapped), next = f.list1->visualItemRect(f.list1->item(9));
+    const QRect shortOne = f.list1->visualItemRect(f.list1->item(7));
+    QVERIFY2(one.height() > 3 * shortOne.height() / 2, "the long wish is one item of several lines");
+    const QImage drawn = f.list1->viewport()->grab().toImage();
+    const QRgb paper = f.list1->palette().color(QPalette::Base).rgb();
+    // A row of pixels is a rule where it is drawn across most of the width.
+    const auto isRule = [&](int y) {
+      int marked = 0;
+      for (int x = 0; x < drawn.width(); ++x) marked += drawn.pixel(x, y) != paper ? 1 : 0;
+      return marked > drawn.width() * 9 / 10;
+    };
+    bool ruleBetween = false;
+    for (int y = next.top() - 1; y <= next.top() + 1; ++y) ruleBetween = ruleBetween || isRule(y);
+    QVERIFY2(ruleBetween, "no rule between the long wish and the next");
+    for (int y = one.top() + 3; y < one.bottom() - 2; ++y) QVERIFY2(!isRule(y), qPrintable(QString::number(y)));
+  }
+
   void longWishesStayQuick() {
     WishesFixture f;
     QElapsedTimer clock;
