@@ -146,7 +146,7 @@ private slots:
   void legendSquaresCoverNoLetter_data() {
     QTest::addColumn<int>("form");
     QTest::addColumn<double>("zoom");
-    for (const double zoom : {0.8, 1.0, 1.5, 2.0})
+    for (const double zoom : {0.8, 1.0, 1.25, 1.5, 1.75, 2.0})
       for (const Screen form : {Screen::Form1, Screen::Form4, Screen::Form15})
         QTest::addRow("%s at %g", qPrintable(ui::screenName(form)), zoom) << static_cast<int>(form) << zoom;
   }
