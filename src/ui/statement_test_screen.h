@@ -31,8 +31,9 @@ private slots:
 
 private:
   void boxClicked(int row, Rating box);
-  /// Ticks `box` of `row` as a click would, unless it is ticked already, and puts the focus on it.
-  void digitPressed(int row, Rating box);
+  /// Ticks the `rating` box of `row` as a click would, unless it is ticked already, and puts the
+  /// focus on it.
+  void digitPressed(int row, Rating rating);
   /// Shows the boxes, the marks and the total as the test holds them.
   void showTest();
   void showRow(int row);
