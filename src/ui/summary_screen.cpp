@@ -5,12 +5,12 @@
 #include "core/assessment.h"
 #include "core/result.h"
 #include "ui/look.h"
-#include "ui/result_sheet.h"
 #include "ui/result_widgets.h"
 #include "ui/widgets.h"
 
 #include <QPushButton>
-#include <QTimer>
+
+#include <utility>
 
 namespace zelmora::ui {
 
@@ -49,14 +49,14 @@ QString spokenScore(const QString &rowCaption, int q, const QString &value) {
 
 } // namespace
 
-SummaryScreen::SummaryScreen(const SummarySnapshot &snapshot, const std::vector<std::string> &wishes)
-    : ScreenWindow(Screen::Form7), m_snapshot(snapshot), m_wishes(wishes) {
+SummaryScreen::SummaryScreen(SummarySnapshot snapshot, const std::vector<std::string> &wishes)
+    : ResultScreen(Screen::Form7, std::move(snapshot)), m_wishes(wishes) {
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
   buildResultArea(buildTable());
 }
 
 std::vector<Cell *> SummaryScreen::buildTable() {
-  const SummarySnapshot &snapshot = m_snapshot;
+  const SummarySnapshot &snapshot = this->snapshot();
   const QColor windowText = colour::windowText();
 
   // Made in reading order: each row from the right, the rows from the top.
@@ -138,22 +138,14 @@ void SummaryScreen::buildResultArea(const std::vector<Cell *> &tableCells) {
   makeTitle(this, QStringLiteral("Label1(2)"), toQString(content::kWishesCaption),
             twipsRect(6960, 6960 + kMoveDown, 3375, 495));
   m_wishesBox = new WishesBox(this, twipsRect(480, 7560 + kMoveDown, 9855, 615));
-  m_hint = makeHint(this, twipsRect(480, 8400 + kMoveDown, 9735, 495));
-  m_hint->hide();
-
-  QPushButton *matters = makeStandardButton(this, QStringLiteral("Command3"), toQString(content::kMattersButton),
-                                            twipsRect(8280, 8880 + kMoveDown, 1935, 495));
-  connect(matters, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
-
-  auto *back = new FaceButton(this, QStringLiteral("Command4"), toQString(content::kSheetPreviousButton),
-                              twipsRect(6480, 8880 + kMoveDown, 1695, 495), QFont(), colour::kFace);
-  connect(back, &QPushButton::clicked, this, &ScreenWindow::backRequested);
-
-  // In the corner left of the bottom buttons, one pixel row lower than they are: the hint line's
-  // last row reaches theirs. Nothing to print before the result is shown.
-  m_print = makePrintButton(this, twipsRect(480, 8880 + kMoveDown + 15, 1935, 495));
-  m_print->setEnabled(false);
-  connect(m_print, &QPushButton::clicked, this, &SummaryScreen::printResult);
+  const std::vector<QWidget *> footer =
+      buildFooter({.hint = twipsRect(480, 8400 + kMoveDown, 9735, 495),
+                   .wayOn = twipsRect(8280, 8880 + kMoveDown, 1935, 495),
+                   .back = twipsRect(6480, 8880 + kMoveDown, 1695, 495),
+                   // In the corner left of the bottom buttons, one pixel row lower than they are:
+                   // the hint line's last row reaches theirs.
+                   .print = twipsRect(480, 8880 + kMoveDown + 15, 1935, 495),
+                   .waitsForResult = true});
 
   // The keyboard reads the table and the grid as one stop each, in reading order; the grid only
   // once it shows a result.
@@ -165,21 +157,17 @@ void SummaryScreen::buildResultArea(const std::vector<Cell *> &tableCells) {
   std::vector<QWidget *> order(tableCells.begin(), tableCells.end());
   order.push_back(result);
   order.insert(order.end(), resultCells.begin(), resultCells.end());
-  order.insert(order.end(), {m_wishesBox, matters, back, m_print});
+  order.push_back(m_wishesBox);
+  order.insert(order.end(), footer.begin(), footer.end());
   ui::setTabOrder(order);
   result->setFocus(); // the keyboard starts on the result button
-
-  m_hintTimer = new QTimer(this);
-  m_hintTimer->setObjectName(QStringLiteral("Timer1"));
-  connect(m_hintTimer, &QTimer::timeout, this, &SummaryScreen::timerTick);
 }
 
 void SummaryScreen::showResult() {
-  revealToScreenReader(m_hint);
-  m_hintTimer->start(900);
+  showHintAndPrint(900);
   m_wishesBox->setLine({});
 
-  const ResultRoute route = routeForCode(m_snapshot.code);
+  const ResultRoute route = routeForCode(snapshot().code);
   switch (route.kind) {
   case ResultRoute::Kind::ShowList:
     for (std::size_t i = 0; i < route.list.size() && i < m_grid.size(); ++i)
@@ -196,21 +184,18 @@ void SummaryScreen::showResult() {
 
   m_wishesBox->setLine(wishesLine(m_wishes));
   m_wishesShown = m_wishes;
-  m_print->setEnabled(true);
 }
 
 void SummaryScreen::announceResult(const ResultRoute &route) {
   if (route.kind == ResultRoute::Kind::OpenScreen) return; // the result screen introduces itself
   QString said = toQString(content::kTopResultCaption).trimmed() + QStringLiteral(": ") +
-                 QString::fromStdString(m_snapshot.code) + QStringLiteral("\u060C ");
+                 QString::fromStdString(snapshot().code) + QStringLiteral("\u060C ");
   said += route.kind == ResultRoute::Kind::NoList ? toQString(content::kNoListNotice) : spokenFirstEntries(route.list);
   say(said);
 }
 
-void SummaryScreen::printResult() {
-  previewResultSheet(this, {m_snapshot, resultListOfCode(m_snapshot.code), m_wishesShown, QDate::currentDate()});
+ResultSheet SummaryScreen::printedSheet() const {
+  return {snapshot(), resultListOfCode(snapshot().code), m_wishesShown, QDate::currentDate()};
 }
-
-void SummaryScreen::timerTick() { showNextHintColour(*m_hint); }
 
 } // namespace zelmora::ui

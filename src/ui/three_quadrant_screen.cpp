@@ -2,12 +2,12 @@
 
 #include "content/screen_texts.h"
 #include "ui/look.h"
-#include "ui/result_sheet.h"
 #include "ui/result_widgets.h"
 #include "ui/widgets.h"
 
 #include <QPushButton>
-#include <QTimer>
+
+#include <utility>
 
 namespace zelmora::ui {
 
@@ -81,10 +81,9 @@ QPoint below(QPoint p) { return {p.x(), p.y() + kMoveDown}; }
 
 } // namespace
 
-ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrantScreen code,
-                                                     const SummarySnapshot &snapshot,
-                                                     const std::vector<std::string> &wishes)
-    : ScreenWindow(which), m_code(code), m_snapshot(snapshot), m_wishesShown(wishes) {
+ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrantScreen code, SummarySnapshot snapshot,
+                                                     std::vector<std::string> wishes)
+    : ResultScreen(which, std::move(snapshot)), m_code(code), m_wishesShown(std::move(wishes)) {
   const Places &at = placesOf(code);
   // Said on arrival, as the summary says a list: the code, then the first entries.
   introduce(toQString(content::kGridHeading) + QLatin1Char(' ') + toQString(threeQuadrantCode(code)),
@@ -113,39 +112,33 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
   makeTitle(this, QStringLiteral("Label1(2)"), toQString(content::kWishesCaption),
             twipsRect(caption.x(), caption.y(), 3375, 495));
   m_wishes = new WishesBox(this, twipsRect(box.x(), box.y(), kWishesBoxWidth, 615));
-  m_hint = makeHint(this, twipsRect(hint.x(), hint.y(), 9735, 495));
-  auto *matters = makeStandardButton(this, QStringLiteral("Command3"), toQString(content::kMattersButton),
-                                     twipsRect(button.x(), button.y(), 1935, 495));
-  connect(matters, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
-  // In the bottom corner across from the way on, under the wishes box's left edge.
-  auto *print = makePrintButton(this, twipsRect(box.x(), button.y(), 1935, 495));
-  connect(print, &QPushButton::clicked, this, &ThreeQuadrantResultScreen::printResult);
+  const std::vector<QWidget *> footer = buildFooter({
+      .hint = twipsRect(hint.x(), hint.y(), 9735, 495),
+      .wayOn = twipsRect(button.x(), button.y(), 1935, 495),
+      // In the bottom corner across from the way on, under the wishes box's left edge.
+      .print = twipsRect(box.x(), button.y(), 1935, 495),
+  });
   // The keyboard reads the grid as one stop, row by row from the right, before the wishes.
   std::vector<Cell *> reading;
   for (const auto &cells : rowCells) reading.insert(reading.end(), cells.begin(), cells.end());
   std::vector<QWidget *> order(reading.begin(), reading.end());
-  order.insert(order.end(), {m_wishes, matters, print});
+  order.push_back(m_wishes);
+  order.insert(order.end(), footer.begin(), footer.end());
   ui::setTabOrder(order);
-  matters->setFocus(); // the one way on is where the keyboard starts
-
-  m_hintTimer = new QTimer(this);
-  m_hintTimer->setObjectName(QStringLiteral("Timer1"));
-  connect(m_hintTimer, &QTimer::timeout, this, &ThreeQuadrantResultScreen::timerTick);
+  footer.front()->setFocus(); // the one way on is where the keyboard starts
 
   // The one-time set-up, in its order: the hint timer, the background (ScreenWindow paints it),
   // the list, then the wishes as they are now; the wishes line is never rebuilt afterwards.
-  m_hintTimer->start(at.hintPeriodMs);
+  showHintAndPrint(at.hintPeriodMs);
   const RecommendationList list = threeQuadrantList(code);
   for (std::size_t i = 0; i < list.size() && i < m_cells.size(); ++i)
     if (list[i]) m_cells[i]->setEntry(*list[i]);
   new CellGroup(this, reading);
-  m_wishes->setLine(wishesLine(wishes));
+  m_wishes->setLine(wishesLine(m_wishesShown));
 }
 
-void ThreeQuadrantResultScreen::printResult() {
-  previewResultSheet(this, {m_snapshot, threeQuadrantList(m_code), m_wishesShown, QDate::currentDate()});
+ResultSheet ThreeQuadrantResultScreen::printedSheet() const {
+  return {snapshot(), threeQuadrantList(m_code), m_wishesShown, QDate::currentDate()};
 }
-
-void ThreeQuadrantResultScreen::timerTick() { showNextHintColour(*m_hint); }
 
 } // namespace zelmora::ui
