@@ -155,8 +155,6 @@ QString withValue(const QString &what, const QString &value) {
   return value.isEmpty() ? what : what + QStringLiteral(": ") + value;
 }
 
-QString boxName(const char *array, int item) { return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(item); }
-
 /// A group frame with its letter at the top left of the border, as the sheets have always shown
 /// it. QGroupBox keeps the grouping role for screen readers; the drawing is ours because under
 /// right to left the style would put the title at the top right.
@@ -227,7 +225,7 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
   auto addBox = [&](QWidget *parent, Quadrant group, const char *array, int item, const QRect &geometry) {
     const QString caption = toQString(catalogue.groups[quadrantIndex(group)][static_cast<std::size_t>(item)]);
     // QFont() leaves the font unset, so a box shows the window's default font.
-    auto *box = new FaceButton(parent, boxName(array, item), caption, geometry, QFont(), colour::kFace);
+    auto *box = new FaceButton(parent, indexedName(array, item), caption, geometry, QFont(), colour::kFace);
     box->setCheckable(true);
     box->setLayoutDirection(Qt::RightToLeft);
     box->setAccessibleName(caption.trimmed() + QStringLiteral(" - ") + spokenGroup(group));
@@ -266,8 +264,7 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
   for (std::size_t i = 0; i < kCounterX.size(); ++i) {
     const QString caption =
         i < 4 ? QString(QLatin1Char(quadrantLetter(kQuadrants[i]))) : toQString(content::kSheetTotalCaption);
-    new Cell(this, QStringLiteral("Label1(%1)").arg(i), caption, twipsRect(kCounterX[i], place.captionY, 1575, 255),
-             captionLook);
+    new Cell(this, indexedName("Label1", i), caption, twipsRect(kCounterX[i], place.captionY, 1575, 255), captionLook);
     auto *counter =
         new Cell(this, counterNames[i], QString(), twipsRect(kCounterX[i], place.counterY, 1575, 495), counterLook);
     if (i < 4)

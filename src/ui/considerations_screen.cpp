@@ -45,7 +45,7 @@ ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
     const Row &row = kRows[i];
     // Some captions run past the window's right edge: the label keeps its full width and is clipped.
     const QString caption = QStringLiteral("%1)\t").arg(i + 1) + toQString(content::kQuestions[i]);
-    new Cell(this, QStringLiteral("Label1(%1)").arg(row.labelIndex), caption,
+    new Cell(this, indexedName("Label1", row.labelIndex), caption,
              twipsRect(row.labelX, 1080 + 720 * static_cast<int>(i), row.labelWidth, 705),
              {.font = arabicFont(21.75), .text = QColor(128, 0, 0)});
   }
@@ -55,7 +55,7 @@ ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
   QWidget *previous = nullptr;
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     auto *box = new QComboBox(this);
-    box->setObjectName(QStringLiteral("Combo1(%1)").arg(i));
+    box->setObjectName(indexedName("Combo1", i));
     box->setGeometry(twipsRect(kRows[i].boxX, 1080 + 720 * static_cast<int>(i), 855, 450));
     box->setFont(arabicFont(14.25));
     box->setLayoutDirection(Qt::RightToLeft);

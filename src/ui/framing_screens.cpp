@@ -107,18 +107,18 @@ InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
   const std::array<int, 3> rowTop{4800, 5280, 5760};
   std::array<LegendLine *, 3> lines{};
   for (int i = 2; i >= 0; --i)
-    lines[static_cast<std::size_t>(i)] = new LegendLine(this, QStringLiteral("Label4(%1)").arg(i),
-                                                        toQString(content::kLegendLines[static_cast<std::size_t>(i)]),
-                                                        twipsRect(3600, rowTop[static_cast<std::size_t>(i)], 5655, 375),
-                                                        {.font = arabicFont(14.25),
-                                                         .text = legendText[static_cast<std::size_t>(i)],
-                                                         .background = colour::kInstructionsLegend,
-                                                         .alignment = kRight});
+    lines[static_cast<std::size_t>(i)] =
+        new LegendLine(this, indexedName("Label4", i), toQString(content::kLegendLines[static_cast<std::size_t>(i)]),
+                       twipsRect(3600, rowTop[static_cast<std::size_t>(i)], 5655, 375),
+                       {.font = arabicFont(14.25),
+                        .text = legendText[static_cast<std::size_t>(i)],
+                        .background = colour::kInstructionsLegend,
+                        .alignment = kRight});
   // Each number square sits on its legend line, 1080 twips in from the line's right end, which
   // is where the line prints its digit.
   for (int i = 2; i >= 0; --i)
     lines[static_cast<std::size_t>(i)]->setSquare(
-        label(this, QStringLiteral("Label4(%1)").arg(i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
+        label(this, indexedName("Label4", i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
               twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
               {.font = arabicFont(14.25), .text = colour::kWhite, .background = QColor(64, 64, 64)}));
 

@@ -86,7 +86,7 @@ void WishesBox::setLine(const std::string &line) {
 
 ResultCell::ResultCell(QWidget *parent, int index, const QRect &geometry)
     // As every text: narrowed to 90 % at most, then smaller, never below the readable size.
-    : Cell(parent, QStringLiteral("Label7(%1)").arg(index), QString(), geometry,
+    : Cell(parent, indexedName("Label7", index), QString(), geometry,
            {.font = arabicFont(kGridPointSize),
             .text = colour::windowText(),
             .background = colour::kResultCell,

@@ -72,10 +72,6 @@ QColor statementColour(int row) {
   }
 }
 
-QString indexed(const char *arrayName, int index) {
-  return QStringLiteral("%1(%2)").arg(QLatin1String(arrayName)).arg(index);
-}
-
 } // namespace
 
 StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, StatementTest &test)
@@ -97,13 +93,13 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
   for (int row = 0; row < StatementTest::kRows; ++row) {
     const int y = kRowTop + kRowPitch * row;
     const QColor background = rowBackground(row);
-    new Cell(this, indexed("Label2", row), QString::number(row + 1), twipsRect(9720, y, 615, kRowHeight),
+    new Cell(this, indexedName("Label2", row), QString::number(row + 1), twipsRect(9720, y, 615, kRowHeight),
              {.font = sansFont(9.75), .text = colour::windowText(), .background = background, .border = true});
     // Test C prints its long second statement smaller.
     const qreal statementSize = (quadrant == Quadrant::C && row == 1) ? 12.0 : 14.25;
     const QString statement = toQString(text.statements[static_cast<std::size_t>(row)]);
     const QRect place = twipsRect(2160, y, 7455, kRowHeight);
-    centreInk(*new Cell(this, indexed("Label2", row + 10), statement, place,
+    centreInk(*new Cell(this, indexedName("Label2", row + 10), statement, place,
                         {.font = arabicFont(statementSize),
                          .text = statementColour(row),
                          .background = background,
@@ -111,7 +107,7 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
                          .border = true}));
 
     for (const BoxKind &kind : kBoxKinds) {
-      auto *box = new FaceButton(this, indexed(kind.arrayName, row), toQString(kind.caption),
+      auto *box = new FaceButton(this, indexedName(kind.arrayName, row), toQString(kind.caption),
                                  twipsRect(kind.x, y, kRowHeight, kRowHeight), arabicFont(14.25), background);
       box->setCheckable(true);
       const QString meaning = toQString(*kind.toolTip);
@@ -139,11 +135,11 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
     const QString digit = toQString(content::kLegendDigits[static_cast<std::size_t>(i)]);
     const QRect linePlace = twipsRect(look.legendX, y, kLegendWidth, 375);
     auto *lineCell = new LegendLine(
-        this, indexed("Label4", i), line, linePlace,
+        this, indexedName("Label4", i), line, linePlace,
         {.font = arabicFont(14.25), .text = lineColour, .background = buttonFace, .alignment = readingStart});
     // The digit box lies 1080 to 1455 left of the line's right end, where the line prints its digit.
     const int boxX = look.legendX + kLegendWidth - 1455;
-    auto *box = new Cell(this, indexed("Label4", i + 3), digit, twipsRect(boxX, y, 375, 375),
+    auto *box = new Cell(this, indexedName("Label4", i + 3), digit, twipsRect(boxX, y, 375, 375),
                          {.font = arabicFont(14.25), .text = buttonText, .background = colour::kFace});
     centreInk(*box);
     lineCell->setSquare(box);

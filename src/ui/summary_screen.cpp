@@ -96,8 +96,8 @@ std::vector<Cell *> SummaryScreen::buildTable() {
   cell(QStringLiteral("Label5"), totalCaption, kTitleLeft, kTotalsTop, colour::kWhite);
   for (int q = 0; q < 4; ++q) {
     const QString value = QString::fromStdString(snapshot.totalTexts[static_cast<std::size_t>(q)]);
-    Cell *total = cell(QStringLiteral("TD(%1)").arg(q), value, kQuadrantLefts[static_cast<std::size_t>(q)], kTotalsTop,
-                       colour::kWhite);
+    Cell *total =
+        cell(indexedName("TD", q), value, kQuadrantLefts[static_cast<std::size_t>(q)], kTotalsTop, colour::kWhite);
     total->setAccessibleName(spokenScore(totalCaption, q, value));
   }
 

@@ -61,6 +61,10 @@ Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
   return lines;
 }
 
+QString indexedName(const char *array, std::size_t index) {
+  return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
 void setTabOrder(const std::vector<QWidget *> &controls) {
   for (std::size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
 }

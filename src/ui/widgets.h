@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <cstddef>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -139,6 +140,9 @@ Lines layOut(QTextLayout &layout, const QRectF &inside, bool place);
 /// face's ascent and descent, which leave room for marks these texts do not carry; in a cell one
 /// line high it can sit off centre and lose the dots under its letters to the border.
 void centreInk(Cell &cell);
+
+/// The name of control `index` of a control array, as the forms name them: "Check3(4)".
+QString indexedName(const char *array, std::size_t index);
 
 /// Tab goes through `controls` in this order (Qt 6.4's setTabOrder takes one pair at a time).
 void setTabOrder(const std::vector<QWidget *> &controls);

@@ -70,8 +70,8 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   for (std::size_t i = 0; i < 5; ++i) {
     const auto &h = headings[i];
     // The narrow "press ENTER" label beside the entry box breaks its caption over two lines.
-    new Cell(this, QStringLiteral("Label2(%1)").arg(i), toQString(content::kWishesHeadings[i]),
-             twipsRect(h.x, h.y, h.w, h.h), {.font = arabicFont(h.size), .text = h.colour, .wrap = i == 4});
+    new Cell(this, indexedName("Label2", i), toQString(content::kWishesHeadings[i]), twipsRect(h.x, h.y, h.w, h.h),
+             {.font = arabicFont(h.size), .text = h.colour, .wrap = i == 4});
   }
 
   m_entry = new QLineEdit(this);
