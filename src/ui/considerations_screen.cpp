@@ -52,7 +52,7 @@ ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
   new Cell(this, QStringLiteral("Label2"), toQString(content::kPrayerText), twipsRect(240, 5520, 10575, 3735),
            {.font = arabicFont(18), .text = QColor(64, 0, 0), .alignment = kCentredTop, .wrap = true});
 
-  QWidget *previous = nullptr;
+  std::vector<QWidget *> order;
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     auto *box = new QComboBox(this);
     box->setObjectName(indexedName("Combo1", i));
@@ -71,14 +71,14 @@ ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
     box->setCurrentIndex(-1);
     box->clearEditText();
     box->setAccessibleName(answerBoxName(static_cast<int>(i) + 1, content::kQuestions[i]));
-    if (previous) setTabOrder(previous, box);
-    previous = box;
+    order.push_back(box);
   }
 
   QPushButton *exit = makeStandardButton(this, QStringLiteral("Command1"), toQString(content::kExitButton),
                                          twipsRect(240, 8640, 855, 615));
   connect(exit, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
-  setTabOrder(previous, exit);
+  order.push_back(exit);
+  ui::setTabOrder(order);
 }
 
 } // namespace zelmora::ui

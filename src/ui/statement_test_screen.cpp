@@ -150,23 +150,17 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
   auto *next = new FaceButton(this, QStringLiteral("Command2"), toQString(content::kNextTestButton),
                               twipsRect(look.buttonsX, 7200, 1695, 495), buttonFont, colour::kFace);
   connect(next, &QAbstractButton::clicked, this, &StatementTestScreen::nextClicked);
-  QWidget *lastInTabOrder = next;
+  // Reading order: row by row from the top, each row's boxes from right to left, then the buttons.
+  std::vector<QWidget *> order;
+  for (const auto &row : m_boxes) order.insert(order.end(), row.begin(), row.end());
+  order.push_back(next);
   if (quadrant != Quadrant::A) {
     auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kPreviousTestButton),
                                 twipsRect(look.buttonsX, 7800, 1695, 495), buttonFont, colour::kFace);
     connect(back, &QAbstractButton::clicked, this, &StatementTestScreen::backClicked);
-    lastInTabOrder = back;
+    order.push_back(back);
   }
-
-  // Reading order: row by row from the top, each row's boxes from right to left, then the buttons.
-  QWidget *previous = nullptr;
-  for (const auto &row : m_boxes)
-    for (FaceButton *box : row) {
-      if (previous) setTabOrder(previous, box);
-      previous = box;
-    }
-  setTabOrder(previous, next);
-  if (lastInTabOrder != next) setTabOrder(next, lastInTabOrder);
+  ui::setTabOrder(order);
 
   showTest();
 }

@@ -118,9 +118,7 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   connect(back, &QPushButton::clicked, this, &ScreenWindow::backRequested);
 
   // The entry box comes first, so the student can type as soon as the screen shows.
-  setTabOrder(m_entry, m_list);
-  setTabOrder(m_list, finalStage);
-  setTabOrder(finalStage, back);
+  ui::setTabOrder({m_entry, m_list, finalStage, back});
 
   showRecordWishes();
 }
