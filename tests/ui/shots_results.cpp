@@ -1,6 +1,7 @@
 // Scenes of the summary and result screen, of the four three-quadrant result screens, and of the
 // printed result.
 
+#include "answers.h"
 #include "screenshots.h"
 
 #include "core/assessment.h"
@@ -22,38 +23,15 @@ using zelmora::Quadrant;
 using zelmora::Rating;
 using zelmora::ui::Screen;
 
-/// One quadrant's answers: its statement total and how many of its subjects and jobs are picked.
-struct Answers {
-  int first = 0;
-  int subjects = 0;
-  int jobs = 0;
-};
+using zelmora::test::kCodeA;
+using zelmora::test::kCodeAC;
+using zelmora::test::kCodeB;
+using zelmora::test::kCodeCD;
 
-void pick(zelmora::ChoiceSheet &sheet, Quadrant q, int count) {
-  for (int i = 0; i < count; ++i) {
-    sheet.setItem(q, i, true);
-    zelmora::toggleItem(sheet, q, i);
-  }
+/// Gives a scene's answers; answers that cannot be given are a fault of the scene.
+void giveAnswers(AssessmentRecord &record, const zelmora::test::AllAnswers &answers) {
+  if (!zelmora::test::answer(record, answers)) qFatal("a scene's answers cannot be given");
 }
-
-/// Answers all four tests and both sheets through the core, so the totals give a chosen code.
-void answer(AssessmentRecord &record, const std::array<Answers, 4> &answers) {
-  for (std::size_t q = 0; q < 4; ++q) {
-    const Answers &a = answers[q];
-    auto &test = record.tests[q];
-    const int threes = a.first / 3, ones = a.first % 3;
-    for (int row = 0; row < zelmora::StatementTest::kRows; ++row)
-      zelmora::clickBox(test, row, row < threes ? Rating::Three : row < threes + ones ? Rating::One : Rating::Zero);
-    pick(record.subjects, zelmora::kQuadrants[q], a.subjects);
-    pick(record.jobs, zelmora::kQuadrants[q], a.jobs);
-  }
-}
-
-// Totals that give each code shown.
-const std::array<Answers, 4> kCodeA{{{30, 6, 6}, {12, 2, 2}, {6, 1, 1}, {3, 1, 1}}};
-const std::array<Answers, 4> kCodeB{{{12, 2, 2}, {30, 6, 6}, {6, 1, 1}, {3, 1, 1}}};
-const std::array<Answers, 4> kCodeCD{{{3, 0, 0}, {6, 0, 0}, {20, 5, 5}, {20, 5, 5}}};
-const std::array<Answers, 4> kCodeAC{{{20, 5, 5}, {6, 0, 0}, {20, 5, 5}, {3, 0, 0}}};
 
 void someWishes(AssessmentRecord &record) {
   zelmora::appendWish(record, "طبيب");
@@ -62,8 +40,8 @@ void someWishes(AssessmentRecord &record) {
 }
 
 void summaryBeforeAndAfter(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shooter &shooter,
-                           const std::array<Answers, 4> &answers, const QString &name) {
-  answer(flow.record(), answers);
+                           const zelmora::test::AllAnswers &answers, const QString &name) {
+  giveAnswers(flow.record(), answers);
   someWishes(flow.record());
   flow.jumpTo(Screen::Form7);
   auto *summary = flow.screen(Screen::Form7);
@@ -92,7 +70,7 @@ ZELMORA_SCENE("summary-AC") { summaryBeforeAndAfter(flow, shooter, kCodeAC, QStr
 
 // The keyboard in the result grid: the cell it reads shows a frame inside its border.
 ZELMORA_SCENE("summary-grid-keyboard") {
-  answer(flow.record(), kCodeB);
+  giveAnswers(flow.record(), kCodeB);
   flow.jumpTo(Screen::Form7);
   auto *summary = flow.screen(Screen::Form7);
   summary->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
@@ -105,7 +83,7 @@ ZELMORA_SCENE("summary-grid-keyboard") {
 }
 
 ZELMORA_SCENE("summary-long-wishes") {
-  answer(flow.record(), kCodeB);
+  giveAnswers(flow.record(), kCodeB);
   for (int i = 0; i < 40; ++i) zelmora::appendWish(flow.record(), "مهندس برمجيات " + std::to_string(i + 1));
   zelmora::appendWish(flow.record(), std::string(300, 'x'));
   flow.jumpTo(Screen::Form7);
@@ -127,7 +105,7 @@ ZELMORA_SCENE("three-quadrant-long-wishes") {
 
 // The first page of the printed result as it prints, at 96 dots per inch, on a fixed date.
 ZELMORA_SCENE("result-sheet-B") {
-  answer(flow.record(), kCodeB);
+  giveAnswers(flow.record(), kCodeB);
   someWishes(flow.record());
   const zelmora::SummarySnapshot &snapshot = zelmora::takeSummarySnapshot(flow.record());
   const auto document = zelmora::ui::makeResultSheet(

@@ -2,6 +2,7 @@
 // the hint colours, the moves, the room for the fifth grid row, long texts, keyboard and screen
 // reader.
 
+#include "answers.h"
 #include "ui_test_support.h"
 
 #include "core/assessment.h"
@@ -27,51 +28,16 @@ using ui::ScreenFlow;
 
 namespace {
 
-/// One quadrant's answers: its statement total and how many of its subjects and jobs are picked
-/// (0: its group is never clicked, so its counter stays empty).
-struct Answers {
-  int first = 0;
-  int subjects = 0;
-  int jobs = 0;
-};
-using AllAnswers = std::array<Answers, 4>;
-
-// A table row the helpers below cannot answer is a fault of the test: it stops loudly.
-
-void pick(ChoiceSheet &sheet, Quadrant q, int count) {
-  for (int i = 0; i < count; ++i) {
-    sheet.setItem(q, i, true);
-    if (toggleItem(sheet, q, i) != ToggleResult::Accepted)
-      test::stop(QStringLiteral("pick %1 of group %2 refused").arg(i).arg(QLatin1Char(quadrantLetter(q))));
-  }
-}
-
-/// Answers the four tests and both sheets through the core operations, as the screens would.
-void answer(AssessmentRecord &record, const AllAnswers &answers) {
-  for (std::size_t q = 0; q < 4; ++q) {
-    const int threes = answers[q].first / 3, ones = answers[q].first % 3;
-    if (threes + ones > StatementTest::kRows)
-      test::stop(QStringLiteral("ten rows cannot give a statement total of %1").arg(answers[q].first));
-    for (int row = 0; row < StatementTest::kRows; ++row)
-      clickBox(record.tests[q], row, row < threes ? Rating::Three : row < threes + ones ? Rating::One : Rating::Zero);
-    pick(record.subjects, kQuadrants[q], answers[q].subjects);
-    pick(record.jobs, kQuadrants[q], answers[q].jobs);
-  }
-  if (!canProceed(record.subjects) || !canProceed(record.jobs))
-    test::stop(QStringLiteral("the answers do not pick ten subjects and ten jobs"));
-}
-
-// Totals 42, 16, 8, 5.
-const AllAnswers kCodeA{{{30, 6, 6}, {12, 2, 2}, {6, 1, 1}, {3, 1, 1}}};
-const AllAnswers kCodeB{{{12, 2, 2}, {30, 6, 6}, {6, 1, 1}, {3, 1, 1}}};
+using test::AllAnswers;
+using test::kCodeA;
+using test::kCodeAC;
+using test::kCodeB;
+using test::kCodeBCD;
+using test::kCodeCD;
+// Totals 8, 5, 42, 16.
 const AllAnswers kCodeC{{{6, 1, 1}, {3, 1, 1}, {30, 6, 6}, {12, 2, 2}}};
-// Totals 3, 6, 30, 30; A and B never clicked on either sheet.
-const AllAnswers kCodeCD{{{3, 0, 0}, {6, 0, 0}, {20, 5, 5}, {20, 5, 5}}};
-// Ties that no list or screen is made for.
-const AllAnswers kCodeAC{{{20, 5, 5}, {6, 0, 0}, {20, 5, 5}, {3, 0, 0}}};
+// A tie of all four, which no list or screen is made for.
 const AllAnswers kCodeABCD{{{0, 3, 2}, {0, 2, 3}, {0, 3, 2}, {0, 2, 3}}};
-// Totals 0, 16, 16, 16.
-const AllAnswers kCodeBCD{{{0, 0, 0}, {10, 4, 2}, {10, 3, 3}, {8, 3, 5}}};
 
 QString u(const char *utf8) { return QString::fromUtf8(utf8); }
 
@@ -83,7 +49,8 @@ struct SummaryRun {
   ui::ScreenWindow *summary = nullptr;
 
   explicit SummaryRun(const AllAnswers &answers, std::initializer_list<const char *> wishes = {}) {
-    answer(flow.record(), answers);
+    // A table row the answers cannot give is a fault of the test: it stops loudly.
+    if (!test::answer(flow.record(), answers)) test::stop(QStringLiteral("the table's answers cannot be given"));
     for (const char *w : wishes) appendWish(flow.record(), w);
     flow.jumpTo(Screen::Form7);
     summary = flow.screen(Screen::Form7);
