@@ -40,8 +40,6 @@ public:
 
   /// Writes a list entry or the filler.
   void setEntry(std::string_view text);
-  /// The size the text is drawn at: 12 pt, or less for an entry that needs it.
-  qreal shownPointSize() const { return font().pointSizeF(); }
 
 protected:
   Fit measureWith(const QFont &candidate) const override;
@@ -66,7 +64,6 @@ public:
 
   /// Whether Tab stops at the group at all: a grid with nothing in it yet is passed over.
   void setReachable(bool reachable);
-  const std::vector<Cell *> &cells() const { return m_cells; }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

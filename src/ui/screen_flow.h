@@ -52,14 +52,9 @@ public:
   /// screen shown (a late request from a screen already left must not move the student).
   void request(Screen from, Intent intent, std::optional<ThreeQuadrantScreen> code = std::nullopt);
 
-  /// Hides `from`, then shows `to`, building it at its first showing. Does nothing unless `from`
-  /// is the screen shown.
-  void switchScreen(Screen from, Screen to);
   /// Shows `to` in place of whatever is shown, as if the student had arrived there: for tests and
   /// the screenshot tool, which begin a scene on a given screen.
   void jumpTo(Screen to);
-  /// Asks the back question over `parent`; true on Yes.
-  bool confirmGoBack(QWidget *parent);
   /// Ends the program at once: an open message box is closed, every window hidden, and
   /// `ended` is emitted (the program leaves its event loop on it).
   void endProgram();
@@ -92,6 +87,11 @@ signals:
   void ended();
 
 private:
+  /// Hides `from`, then shows `to`, building it at its first showing. Does nothing unless `from`
+  /// is the screen shown.
+  void switchScreen(Screen from, Screen to);
+  /// Asks the back question over `parent`; true on Yes.
+  bool confirmGoBack(QWidget *parent);
   ScreenWindow &build(Screen which);
   std::unique_ptr<ScreenWindow> make(Screen which);
   void show(Screen to);
@@ -102,6 +102,8 @@ private:
   /// Fits every screen built so far again: after a change of zoom or of the work area.
   void fitAll();
 
+  // Declared before the screens, so destroyed after them: each screen keeps a reference to the
+  // part of the record it works on.
   AssessmentRecord m_record;
   std::array<std::unique_ptr<ScreenWindow>, 16> m_screens;
   std::optional<Screen> m_current;

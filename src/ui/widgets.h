@@ -48,7 +48,6 @@ public:
 
   void setTextColour(const QColor &colour);
   QColor textColour() const;
-  void setBackgroundColour(const QColor &colour);
   /// Shows `text`, the font fitted to it. (QLabel::setText would leave the font as it was.)
   void showText(const QString &text);
 
@@ -76,6 +75,7 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  void setBackgroundColour(const QColor &colour);
   void keepInsideWindow();
 
   bool m_border;

@@ -202,7 +202,7 @@ private slots:
     for (int i = 0; i < ui::SummaryScreen::kGridCells; ++i) {
       auto *cell = run.get<ui::ResultCell>(QStringLiteral("Label7(%1)").arg(i));
       QVERIFY2(cell->textFits(), qPrintable(cell->text()));
-      QVERIFY(cell->shownPointSize() >= 7);
+      QVERIFY(cell->font().pointSizeF() >= 7);
       // A short name keeps its size beside a long one in its row.
       QVERIFY2(test::keepsStatedSizeWhereItFits(cell), qPrintable(cell->text()));
       const QString entry = cell->text().trimmed();

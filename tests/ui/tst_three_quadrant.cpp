@@ -134,7 +134,7 @@ private slots:
       }
       // However long the entry, the whole of it shows, at a size still read comfortably.
       QVERIFY2(cell->textFits(), qPrintable(cell->text()));
-      QVERIFY(cell->shownPointSize() >= 7);
+      QVERIFY(cell->font().pointSizeF() >= 7);
       // A short name keeps its size beside a long one in its row.
       QVERIFY2(test::keepsStatedSizeWhereItFits(cell), qPrintable(cell->text()));
     }
