@@ -29,8 +29,8 @@ constexpr int kBandHeight = 615;
 /// One group's frame and the item in each cell, row by row, each row from its rightmost cell.
 struct GroupPlace {
   Quadrant group;
-  const char *boxArray;
-  const char *frameName;
+  const char *boxArray = nullptr;
+  const char *frameName = nullptr;
   int frameX;
   int frameY;
   int frameHeight;
@@ -47,7 +47,7 @@ struct WindowRow {
 
 /// Everything in which the two sheets differ.
 struct SheetPlace {
-  const content::SheetCatalogue *catalogue;
+  const content::SheetCatalogue *catalogue = nullptr;
   int bandY;
   std::array<int, 4> heading; // x, y, width, height
   QColor headingColour;

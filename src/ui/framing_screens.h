@@ -19,7 +19,7 @@ private slots:
   void timerTick();
 
 private:
-  QTimer *m_timer;
+  QTimer *m_timer = nullptr;
 };
 
 /// The instructions screen; "ابدأ" opens test A.
@@ -32,7 +32,7 @@ public:
   void shownByFlow() override;
 
 private:
-  QWidget *m_start;
+  QWidget *m_start = nullptr;
 };
 
 /// The farewell screen; ends the program 1400 ms after it shows.
@@ -47,7 +47,7 @@ private slots:
   void timerTick();
 
 private:
-  QTimer *m_timer;
+  QTimer *m_timer = nullptr;
 };
 
 } // namespace zelmora::ui

@@ -42,10 +42,10 @@ constexpr int kLegendPitch = 480;
 // The boxes of a row, by value: the "0" box is the rightmost.
 struct BoxKind {
   Rating rating;
-  const char *arrayName;
+  const char *arrayName = nullptr;
   int x;
   std::string_view caption;
-  const std::string_view *toolTip;
+  const std::string_view *toolTip = nullptr;
 };
 const std::array<BoxKind, 3> kBoxKinds{{
     {Rating::Zero, "Check1", 1680, content::kBoxCaption0, &content::kBoxToolTip0},

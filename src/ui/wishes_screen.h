@@ -38,8 +38,8 @@ private:
   void showRecordWishes();
 
   std::vector<std::string> &m_wishes;
-  QLineEdit *m_entry;
-  QListWidget *m_list;
+  QLineEdit *m_entry = nullptr;
+  QListWidget *m_list = nullptr;
   bool m_scrollPending = false; // the list is to be scrolled to its newest wish
 };
 
