@@ -21,7 +21,6 @@ class WishesBox final : public QPlainTextEdit, public ZoomAware {
 public:
   WishesBox(QWidget *parent, const QRect &geometry);
   void setLine(const std::string &line);
-  QString line() const { return toPlainText(); }
   void zoomChanged(double zoom) override;
 
 private:

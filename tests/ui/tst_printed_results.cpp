@@ -94,7 +94,7 @@ private slots:
     addWishOnTheWishesScreen(flow, kLaterWish);
     QCOMPARE(texts(flow.record().wishes), QStringList({QString::fromStdString(kFirstWish), kLaterWish}));
     flow.jumpTo(c.shows);
-    const QString shownWishes = test::control<ui::WishesBox>(screen, QStringLiteral("Label8"))->line();
+    const QString shownWishes = test::control<QPlainTextEdit>(screen, QStringLiteral("Label8"))->toPlainText();
     QCOMPARE(shownWishes, QString::fromStdString(wishesLine(std::vector{kFirstWish})));
 
     const ui::ResultSheet sheet = screen->printedSheet();

@@ -58,7 +58,7 @@ struct SummaryRun {
   template <typename T = QWidget> T *get(const QString &name) { return test::control<T>(summary, name); }
   QString text(const QString &name) { return get<QLabel>(name)->text(); }
   QString gridText(int i) { return text(QStringLiteral("Label7(%1)").arg(i)); }
-  QString wishesBox() { return get<ui::WishesBox>(QStringLiteral("Label8"))->line(); }
+  QString wishesBox() { return get<QPlainTextEdit>(QStringLiteral("Label8"))->toPlainText(); }
   void pressResult() { test::click(get(QStringLiteral("Command2"))); }
 };
 

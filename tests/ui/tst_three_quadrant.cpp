@@ -44,7 +44,7 @@ struct ResultRun {
   }
   template <typename T = QWidget> T *get(const QString &name) { return test::control<T>(screen, name); }
   ui::ResultCell *cell(int i) { return get<ui::ResultCell>(QStringLiteral("Label7(%1)").arg(i)); }
-  QString wishesBox() { return get<ui::WishesBox>(QStringLiteral("Label8"))->line(); }
+  QString wishesBox() { return get<QPlainTextEdit>(QStringLiteral("Label8"))->toPlainText(); }
 };
 
 using Spots = QList<QPair<int, QString>>;
