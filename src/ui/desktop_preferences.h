@@ -1,0 +1,34 @@
+#pragma once
+// What the student's desktop asks of every program's look: high contrast, and whether things may
+// move on their own.
+
+#include <optional>
+
+#ifdef ZELMORA_HAVE_DBUS
+class QDBusConnection;
+#endif
+
+namespace zelmora::ui {
+
+/// The desktop's look preferences; a preference the desktop does not state is left empty.
+struct DesktopPreferences {
+  std::optional<bool> highContrast;
+  std::optional<bool> animations;
+
+  bool operator==(const DesktopPreferences &) const = default;
+};
+
+/// The preferences as the desktop states them: through the settings portal where one runs on the
+/// session bus, else through GSettings; on Windows, the system's own flags.
+DesktopPreferences readDesktopPreferences();
+
+#ifdef ZELMORA_HAVE_DBUS
+/// GNOME's preferences as the settings portal on `bus` states them: empty where no portal runs
+/// there (one is never started for this) or where it does not know a key.
+DesktopPreferences readPortalPreferences(const QDBusConnection &bus);
+#endif
+
+/// GNOME's preferences as GSettings holds them: empty where their schemas are not installed.
+DesktopPreferences readGSettingsPreferences();
+
+} // namespace zelmora::ui

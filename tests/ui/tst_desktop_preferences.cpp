@@ -1,0 +1,166 @@
+// The desktop's look preferences as the program reads them at start-up: from a settings portal
+// on a private session bus of the test's own, and from GSettings kept in memory.
+
+// GLib's headers name a member `signals`, which Qt's headers turn into a keyword: GLib comes first.
+#include <gio/gio.h>
+
+#include "ui/desktop_preferences.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <memory>
+
+using zelmora::ui::DesktopPreferences;
+
+Q_DECLARE_METATYPE(DesktopPreferences)
+
+namespace {
+
+const QString kHighContrast = QStringLiteral("org.gnome.desktop.a11y.interface/high-contrast");
+const QString kAnimations = QStringLiteral("org.gnome.desktop.interface/enable-animations");
+
+QString stated(const std::optional<bool> &value) {
+  return value ? (*value ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("unstated");
+}
+
+/// Writes GNOME's two keys into GSettings (the memory backend this test runs with).
+void storeInGSettings(bool highContrast, bool animations) {
+  GSettings *a11y = g_settings_new("org.gnome.desktop.a11y.interface");
+  GSettings *interface = g_settings_new("org.gnome.desktop.interface");
+  g_settings_set_boolean(a11y, "high-contrast", highContrast ? TRUE : FALSE);
+  g_settings_set_boolean(interface, "enable-animations", animations ? TRUE : FALSE);
+  g_object_unref(a11y);
+  g_object_unref(interface);
+}
+
+} // namespace
+
+namespace QTest {
+template <> char *toString(const DesktopPreferences &p) {
+  return qstrdup(QStringLiteral("{high contrast %1, animations %2}")
+                     .arg(stated(p.highContrast), stated(p.animations))
+                     .toUtf8()
+                     .constData());
+}
+} // namespace QTest
+
+class TestDesktopPreferences : public QObject {
+  Q_OBJECT
+
+private slots:
+  void initTestCase();
+  void cleanupTestCase();
+  void cleanup();
+
+  void portalAnswers_data();
+  void portalAnswers();
+  void noPortalIsNoAnswerAndNoWait();
+  void gsettingsHoldsTheKeys();
+  void portalFirstThenGSettings();
+
+private:
+  /// Starts the fake portal on the private bus with `arguments`; it answers until cleanup.
+  void startPortal(const QStringList &arguments);
+
+  QProcess m_bus;
+  QString m_address;
+  std::unique_ptr<QProcess> m_portal;
+};
+
+void TestDesktopPreferences::initTestCase() {
+  // GSettings as a store in memory: the developer's own settings are never read or written.
+  qputenv("GSETTINGS_BACKEND", "memory");
+  const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+  QVERIFY2(!daemon.isEmpty(), "dbus-daemon is missing: scripts/install-deps installs it");
+  m_bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+  QVERIFY(m_bus.waitForStarted());
+  QVERIFY(m_bus.waitForReadyRead(10000));
+  m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+  QVERIFY(!m_address.isEmpty());
+  // The program's own session bus is the private one (never the developer's desktop bus).
+  qputenv("DBUS_SESSION_BUS_ADDRESS", m_address.toUtf8());
+  QVERIFY(QDBusConnection::sessionBus().isConnected());
+}
+
+void TestDesktopPreferences::cleanupTestCase() {
+  m_bus.kill();
+  m_bus.waitForFinished();
+}
+
+void TestDesktopPreferences::startPortal(const QStringList &arguments) {
+  m_portal = std::make_unique<QProcess>();
+  m_portal->start(QCoreApplication::applicationDirPath() + QStringLiteral("/fake_portal"),
+                  QStringList{m_address} + arguments);
+  QVERIFY(m_portal->waitForReadyRead(10000));
+  QCOMPARE(m_portal->readLine().trimmed(), QByteArray("ready"));
+}
+
+void TestDesktopPreferences::cleanup() {
+  if (!m_portal) return;
+  m_portal->kill();
+  m_portal->waitForFinished();
+  m_portal.reset();
+  // Its name leaves the bus with it.
+  QTRY_VERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(
+      QStringLiteral("org.freedesktop.portal.Desktop")));
+}
+
+void TestDesktopPreferences::portalAnswers_data() {
+  QTest::addColumn<QStringList>("portal");
+  QTest::addColumn<DesktopPreferences>("expected");
+  QTest::newRow("high contrast on, animations off")
+      << QStringList{kHighContrast + QStringLiteral("=true"), kAnimations + QStringLiteral("=false")}
+      << DesktopPreferences{true, false};
+  QTest::newRow("high contrast off, animations on")
+      << QStringList{kHighContrast + QStringLiteral("=false"), kAnimations + QStringLiteral("=true")}
+      << DesktopPreferences{false, true};
+  QTest::newRow("an older portal, Read alone")
+      << QStringList{QStringLiteral("--without-read-one"), kHighContrast + QStringLiteral("=true"),
+                     kAnimations + QStringLiteral("=false")}
+      << DesktopPreferences{true, false};
+  QTest::newRow("a portal that knows one key")
+      << QStringList{kAnimations + QStringLiteral("=false")} << DesktopPreferences{std::nullopt, false};
+  QTest::newRow("a portal that knows neither") << QStringList{} << DesktopPreferences{};
+}
+
+void TestDesktopPreferences::portalAnswers() {
+  QFETCH(QStringList, portal);
+  QFETCH(DesktopPreferences, expected);
+  startPortal(portal);
+  QCOMPARE(zelmora::ui::readPortalPreferences(QDBusConnection::sessionBus()), expected);
+}
+
+void TestDesktopPreferences::noPortalIsNoAnswerAndNoWait() {
+  QElapsedTimer clock;
+  clock.start();
+  QCOMPARE(zelmora::ui::readPortalPreferences(QDBusConnection::sessionBus()), DesktopPreferences{});
+  // Nothing is started on the bus, and nothing waits for a reply that cannot come.
+  QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+  // No bus at all: no answer either, and no crash.
+  QCOMPARE(zelmora::ui::readPortalPreferences(QDBusConnection(QStringLiteral("never connected"))),
+           DesktopPreferences{});
+}
+
+void TestDesktopPreferences::gsettingsHoldsTheKeys() {
+  storeInGSettings(true, false);
+  QCOMPARE(zelmora::ui::readGSettingsPreferences(), (DesktopPreferences{true, false}));
+  storeInGSettings(false, true);
+  QCOMPARE(zelmora::ui::readGSettingsPreferences(), (DesktopPreferences{false, true}));
+}
+
+void TestDesktopPreferences::portalFirstThenGSettings() {
+  storeInGSettings(true, false);
+  // No portal: GSettings alone answers.
+  QCOMPARE(zelmora::ui::readDesktopPreferences(), (DesktopPreferences{true, false}));
+  // A portal answers for what it knows, GSettings for the rest.
+  startPortal({kHighContrast + QStringLiteral("=false")});
+  QCOMPARE(zelmora::ui::readDesktopPreferences(), (DesktopPreferences{false, false}));
+}
+
+QTEST_GUILESS_MAIN(TestDesktopPreferences)
+#include "tst_desktop_preferences.moc"
