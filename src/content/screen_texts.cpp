@@ -124,5 +124,7 @@ const std::string_view kSpokenSummaryTitle = "الملخص والنتيجة";
 const std::string_view kSpokenCreditsTitle = "عن البرنامج";
 const std::string_view kSpokenInstructionsTitle = "التعليمات";
 const std::string_view kSpokenFarewellTitle = "الختام";
+const std::string_view kSpokenHighContrast = "تباين عالٍ";
+const std::string_view kSpokenNormalColours = "الألوان العادية";
 
 } // namespace zelmora::content

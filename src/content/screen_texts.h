@@ -85,5 +85,7 @@ extern const std::string_view kSpokenSummaryTitle; // the summary screen's windo
 extern const std::string_view kSpokenCreditsTitle; // the credits screen's window
 extern const std::string_view kSpokenInstructionsTitle; // the instructions screen's window
 extern const std::string_view kSpokenFarewellTitle; // the farewell screen's window
+extern const std::string_view kSpokenHighContrast; // said when Ctrl+Shift+H turns high contrast on
+extern const std::string_view kSpokenNormalColours; // said when it turns back to the normal colours
 
 } // namespace zelmora::content

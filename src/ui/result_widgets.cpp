@@ -2,6 +2,7 @@
 
 #include "content/screen_texts.h"
 #include "core/result.h"
+#include "ui/contrast.h"
 #include "ui/fitting.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
@@ -61,7 +62,7 @@ WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(pa
   p.setColor(QPalette::Window, colour::kResultCell);
   p.setColor(QPalette::Text, colour::windowText());
   p.setColor(QPalette::WindowText, colour::kBlack);
-  setPalette(p);
+  contrast::setPalette(*this, p);
   setAccessibleName(toQString(content::kWishesCaption).simplified());
   showWholeLines();
 }
@@ -133,6 +134,11 @@ Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const
 }
 
 void showNextHintColour(Cell &hint) {
+  // Calm motion: the hint stands still, in one colour that reads on the screen.
+  if (contrast::calm()) {
+    hint.setTextColour(contrast::kCalmHint);
+    return;
+  }
   const Rgb c = pickHintColour();
   hint.setTextColour(QColor(c.r, c.g, c.b));
 }
@@ -141,7 +147,7 @@ Cell *makeHint(QWidget *parent, const QRect &geometry) {
   // Its glyphs are kept: it is repainted on every tick of the hint timer.
   return new Cell(parent, QStringLiteral("Label1(3)"), toQString(content::kHintLine), geometry,
                   {.font = arabicFont(18),
-                   .text = colour::kWhite,
+                   .text = contrast::calm() ? contrast::kCalmHint : colour::kWhite,
                    .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});
 }
 
