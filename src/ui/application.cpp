@@ -1,5 +1,6 @@
 #include "ui/application.h"
 
+#include "ui/contrast.h"
 #include "ui/look.h"
 
 #include <QApplication>
@@ -42,7 +43,8 @@ void installArabicStandardButtons(QApplication &app) {
 } // namespace
 
 void setUpApplication(QApplication &app) {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // Fusion, which draws strong rims and focus frames in high contrast.
+  QApplication::setStyle(contrast::makeStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
   // The desktop's colour scheme stops here: every part of the program takes Fusion's own colours.
   QApplication::setPalette(colour::standardPalette());
   QApplication::setLayoutDirection(Qt::RightToLeft);

@@ -4,6 +4,7 @@
 #include "content/screen_texts.h"
 #include "content/statements.h"
 #include "core/choice_sheet.h"
+#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/widgets.h"
@@ -177,7 +178,10 @@ public:
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
-    p.fillRect(rect(), colour::kGroupFrame);
+    // In high contrast: the dark ground, one light line twice as heavy, and a light letter.
+    const bool high = contrast::high();
+    const QColor ground = high ? contrast::kGround : colour::kGroupFrame;
+    p.fillRect(rect(), ground);
 
     // The border runs through the middle of the caption line; the caption sits on a gap in it. It
     // is an etched line, a shaded one with a white one beside it, whole device pixels at every zoom.
@@ -186,14 +190,18 @@ protected:
     const double line = crispWidth(m_zoom, devicePixelRatioF());
     const int step = std::max(1, qRound(line));
     const QRect border = rect().adjusted(0, lineY, -step, -step);
-    drawFrame(p, border, line, colour::kShadow);
-    drawFrame(p, border.translated(step, step), line, colour::kWhite);
+    if (high) {
+      drawFrame(p, border.adjusted(0, 0, step, step), 2 * line, contrast::kText);
+    } else {
+      drawFrame(p, border, line, colour::kShadow);
+      drawFrame(p, border.translated(step, step), line, colour::kWhite);
+    }
 
     const QRect caption(qRound(6 * m_zoom), 0, metrics.horizontalAdvance(title()) + qRound(4 * m_zoom),
                         metrics.height());
-    p.fillRect(caption, colour::kGroupFrame);
+    p.fillRect(caption, ground);
     p.setFont(m_captionFont);
-    p.setPen(colour::kGroupCaption);
+    p.setPen(high ? contrast::kText : colour::kGroupCaption);
     p.drawText(caption, Qt::AlignCenter, title());
   }
 

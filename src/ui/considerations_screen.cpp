@@ -1,6 +1,7 @@
 #include "ui/considerations_screen.h"
 
 #include "content/screen_texts.h"
+#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
 
@@ -65,7 +66,7 @@ ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
     QPalette p = box->palette();
     p.setColor(QPalette::Base, colour::kFace);
     p.setColor(QPalette::Button, colour::kFace);
-    box->setPalette(p);
+    contrast::setPalette(*box, p);
     box->addItem(toQString(content::kAnswerYes));
     box->addItem(toQString(content::kAnswerNo));
     box->setCurrentIndex(-1);

@@ -173,9 +173,17 @@ public:
 
   void drawItemPixmap(QPainter *painter, const QRect &rect, int alignment, const QPixmap &pixmap) const override {
     if (!high()) return QProxyStyle::drawItemPixmap(painter, rect, alignment, pixmap);
-    // The toolkit's icons are drawn dark for a light ground: on the dark one they are drawn light.
+    // The toolkit's icons are drawn for a light ground: on the dark one every colour is drawn in
+    // the light part of its range (each channel at 153 or more, 7:1 on the ground), keeping their
+    // shades apart.
     QImage light = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    light.invertPixels(QImage::InvertRgb);
+    for (int y = 0; y < light.height(); ++y) {
+      auto *line = reinterpret_cast<QRgb *>(light.scanLine(y));
+      for (int x = 0; x < light.width(); ++x) {
+        const auto lift = [](int c) { return 255 - (255 - c) * 2 / 5; };
+        line[x] = qRgba(lift(qRed(line[x])), lift(qGreen(line[x])), lift(qBlue(line[x])), qAlpha(line[x]));
+      }
+    }
     QPixmap shownPixmap = QPixmap::fromImage(light);
     shownPixmap.setDevicePixelRatio(pixmap.devicePixelRatio());
     QProxyStyle::drawItemPixmap(painter, rect, alignment, shownPixmap);

@@ -1,6 +1,7 @@
 #include "ui/messages.h"
 
 #include "content/screen_texts.h"
+#include "ui/contrast.h"
 #include "ui/look.h"
 
 #include <QAbstractButton>
@@ -29,7 +30,7 @@ QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
   box.setEscapeButton(kind.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
   box.setTextFormat(Qt::PlainText);
   // A box is a window of its own: it takes the program's colours and the zoom of its screen.
-  box.setPalette(colour::standardPalette());
+  contrast::setPalette(box, colour::standardPalette());
   if (parent) box.setFont(parent->window()->font());
   // The answers in Arabic as the program words them, without a shortcut letter underlined under
   // Arabic letters; Enter and Escape answer as before.

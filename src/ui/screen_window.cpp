@@ -1,6 +1,7 @@
 #include "ui/screen_window.h"
 
 #include "content/screen_texts.h"
+#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
@@ -100,8 +101,9 @@ ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips));
   QPalette p = colour::standardPalette();
   p.setColor(QPalette::Window, colour::kBackground);
-  setPalette(p);
+  contrast::setPalette(*this, p);
   setAutoFillBackground(true);
+  contrast::addSwitchKey(*this);
 }
 
 ScreenWindow::~ScreenWindow() = default;

@@ -227,6 +227,7 @@ void StatementTestScreen::showRow(int row) {
     const QSignalBlocker quiet(box);
     box->setChecked(t.isTicked(row, kind.rating));
     box->setFaceColour(face);
+    box->setMarked(t.isMarked(row));
   }
 }
 

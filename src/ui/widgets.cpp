@@ -1,5 +1,6 @@
 #include "ui/widgets.h"
 
+#include "ui/contrast.h"
 #include "ui/fitting.h"
 #include "ui/look.h"
 
@@ -286,32 +287,55 @@ Fit Cell::measureWith(const QFont &candidate) const {
 }
 
 void Cell::setTextColour(const QColor &colour) {
-  QPalette p = palette();
+  QPalette p = contrast::normalPalette(*this);
   p.setColor(QPalette::WindowText, colour);
-  setPalette(p);
+  contrast::setPalette(*this, p);
 }
 
 QColor Cell::textColour() const { return palette().color(QPalette::WindowText); }
 
 void Cell::setBackgroundColour(const QColor &colour) {
-  QPalette p = palette();
+  QPalette p = contrast::normalPalette(*this);
   p.setColor(QPalette::Window, colour);
-  setPalette(p);
+  contrast::setPalette(*this, p);
   setAutoFillBackground(true);
 }
 
+bool Cell::liesOverShape() const {
+  const QWidget *parent = parentWidget();
+  if (!parent) return false;
+  // Siblings come in the order they are stacked: those before this cell lie under it.
+  for (const QObject *sibling : parent->children()) {
+    if (sibling == this) return false;
+    const auto *shape = qobject_cast<const ui::Shape *>(sibling);
+    if (shape && shape->isVisible() && shape->geometry().intersects(geometry())) return true;
+  }
+  return false;
+}
+
 void Cell::paintEvent(QPaintEvent *event) {
+  if (contrast::high() && !autoFillBackground() && !text().isEmpty() && liesOverShape()) {
+    // Light letters over a light line would vanish: in high contrast they keep the dark ground
+    // right behind them.
+    QPainter ground(this);
+    const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
+    ground.fillRect(QFontMetrics(font()).boundingRect(contentsRect(), flags, text()).adjusted(-2, -2, 2, 2),
+                    contrast::kGround);
+  }
   paintText(event);
-  if (!m_border && !hasFocus()) return;
+  // In high contrast a cell with a ground of its own has a rim: grounds are all dark there.
+  const bool rim = m_border || (contrast::high() && autoFillBackground());
+  if (!rim && !hasFocus()) return;
   QPainter painter(this);
   const double width = crispWidth(m_zoom, devicePixelRatioF());
-  // The border is always black, whatever colour the text has.
-  if (m_border) ui::drawFrame(painter, rect(), width, colour::kBlack);
-  // A cell the keyboard reads (a result, a score) shows the focus inside its border.
+  // The border is always black (light in high contrast), whatever colour the text has.
+  if (rim) ui::drawFrame(painter, rect(), width, contrast::high() ? contrast::kText : colour::kBlack);
+  // A cell the keyboard reads (a result, a score) shows the focus inside its border; in high
+  // contrast the frame is wider.
   if (hasFocus()) {
     const int inset = qCeil(2 * width);
-    ui::drawFrame(painter, rect().adjusted(inset, inset, -inset, -inset), 2 * width,
-                  palette().color(QPalette::Highlight));
+    const double frame = (contrast::high() ? 3 : 2) * width;
+    ui::drawFrame(painter, rect().adjusted(inset, inset, -inset, -inset), frame, palette().color(QPalette::Highlight));
   }
 }
 
@@ -389,8 +413,71 @@ QFont FaceButton::captionFont(const QRect &room) const {
   return m_fittedFont;
 }
 
+void FaceButton::setMarked(bool marked) {
+  if (m_marked == marked) return;
+  m_marked = marked;
+  update();
+}
+
+void FaceButton::drawCaption(QPainter &p, const QRect &textRect) const {
+  const QFont caption = captionFont(textRect);
+  p.setFont(caption);
+  p.setLayoutDirection(layoutDirection());
+  const QFontMetricsF m(caption);
+  if (m.horizontalAdvance(text()) <= textRect.width()) {
+    // One line, its ink in the middle of the room: the face's line box would push a low caption
+    // off centre, into the bevel.
+    const QRectF ink = lineInk(m, text());
+    const QPointF baseline(textRect.center().x() + 0.5 - ink.center().x(),
+                           textRect.center().y() + 0.5 - ink.center().y());
+    p.drawText(QPointF(std::round(baseline.x()), std::round(baseline.y())), text());
+  } else {
+    QTextLayout layout(text(), caption);
+    layOut(layout, QRectF(textRect), true);
+    layout.draw(&p, QPointF(0, 0));
+  }
+}
+
+void FaceButton::paintHighContrast(QPainter &p) const {
+  // Told apart by more than colour: a ticked box has a light face and a rim twice as heavy; a
+  // marked one (a row left unanswered) a dashed yellow rim; a plain one a thin light rim.
+  const QRect r = rect();
+  const bool ticked = isChecked();
+  p.fillRect(r, ticked ? contrast::kAccent : contrast::kGround);
+  const int rimWidth = ticked ? 4 : m_marked ? 3 : 2;
+  QPen rimPen(m_marked && !ticked ? contrast::kAccent : contrast::kText, rimWidth);
+  if (m_marked && !ticked) rimPen.setDashPattern({2, 1.5});
+  rimPen.setJoinStyle(Qt::MiterJoin);
+  p.setPen(rimPen);
+  p.setBrush(Qt::NoBrush);
+  const qreal half = rimWidth / 2.0;
+  p.drawRect(QRectF(r).adjusted(half, half, -half, -half));
+  if (ticked) {
+    // A dark line between the light rim and the light face keeps the rim seen as a rim.
+    p.setPen(QPen(contrast::kGround, 1));
+    p.drawRect(QRectF(r).adjusted(rimWidth + 0.5, rimWidth + 0.5, -rimWidth - 0.5, -rimWidth - 0.5));
+  }
+
+  QRect textRect = captionRoom();
+  if (isDown()) textRect.translate(1, 1);
+  p.setPen(!isEnabled() ? contrast::kDimText : ticked ? contrast::kGround : contrast::kText);
+  drawCaption(p, textRect);
+
+  if (hasFocus()) {
+    // A strong focus frame just inside the rim, dark on a light face and yellow on a dark one.
+    QPen focusPen(ticked ? contrast::kGround : contrast::kAccent, 2);
+    focusPen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(focusPen);
+    p.drawRect(QRectF(r).adjusted(rimWidth + 1, rimWidth + 1, -rimWidth - 1, -rimWidth - 1));
+  }
+}
+
 void FaceButton::paintEvent(QPaintEvent *) {
   QPainter p(this);
+  if (contrast::high()) {
+    paintHighContrast(p);
+    return;
+  }
   const QRect r = rect();
   // A ticked box is pressed in: its face a deep shade of its own colour, seen at a glance on any
   // background and under any row mark.
@@ -427,22 +514,7 @@ void FaceButton::paintEvent(QPaintEvent *) {
   QRect textRect = captionRoom();
   if (sunken) textRect.translate(1, 1);
   p.setPen(!isEnabled() ? shade : isChecked() ? captionColourOn(face) : colour::buttonText());
-  const QFont caption = captionFont(textRect);
-  p.setFont(caption);
-  p.setLayoutDirection(layoutDirection());
-  const QFontMetricsF m(caption);
-  if (m.horizontalAdvance(text()) <= textRect.width()) {
-    // One line, its ink in the middle of the room: the face's line box would push a low caption
-    // off centre, into the bevel.
-    const QRectF ink = lineInk(m, text());
-    const QPointF baseline(textRect.center().x() + 0.5 - ink.center().x(),
-                           textRect.center().y() + 0.5 - ink.center().y());
-    p.drawText(QPointF(std::round(baseline.x()), std::round(baseline.y())), text());
-  } else {
-    QTextLayout layout(text(), caption);
-    layOut(layout, QRectF(textRect), true);
-    layout.draw(&p, QPointF(0, 0));
-  }
+  drawCaption(p, textRect);
 
   if (hasFocus()) {
     // A clear, dotted focus ring inside the bevel: keyboard users must see where they are.
@@ -474,23 +546,29 @@ void Shape::zoomChanged(double zoom) {
 void Shape::paintEvent(QPaintEvent *) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, m_look.kind != Kind::Rectangle && m_look.kind != Kind::VerticalLine);
+  // In high contrast a shape is a light line on the dark ground, and hatching stays grey.
+  Look look = m_look;
+  if (contrast::high()) {
+    look.pen = contrast::kText;
+    if (look.fill) look.fill = look.fillStyle == Qt::SolidPattern ? contrast::kGround : contrast::kHatch;
+  }
   // An oval whose inside has its rim's colour is one filled ellipse: stroking its rim as well
   // would cost the first picture of a run a fortieth more.
-  if (m_look.kind == Kind::Oval && m_look.fill == m_look.pen && m_look.fillStyle == Qt::SolidPattern) {
+  if (look.kind == Kind::Oval && look.fill == look.pen && look.fillStyle == Qt::SolidPattern) {
     p.setPen(Qt::NoPen);
-    p.setBrush(m_look.pen);
+    p.setBrush(look.pen);
     p.drawEllipse(QRectF(rect()));
     return;
   }
-  const double penWidth = m_look.penWidth * crispWidth(m_zoom, devicePixelRatioF());
-  QPen pen(m_look.pen, penWidth);
+  const double penWidth = look.penWidth * crispWidth(m_zoom, devicePixelRatioF());
+  QPen pen(look.pen, penWidth);
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
-  p.setBrush(m_look.fill ? QBrush(*m_look.fill, m_look.fillStyle) : QBrush(Qt::NoBrush));
+  p.setBrush(look.fill ? QBrush(*look.fill, look.fillStyle) : QBrush(Qt::NoBrush));
   // Keep the whole pen inside the widget: a wide pen is centred on the outline.
   const double half = penWidth / 2;
   const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
-  switch (m_look.kind) {
+  switch (look.kind) {
   case Kind::Rectangle: p.drawRect(box); break;
   case Kind::RoundedRectangle: p.drawRoundedRect(box, 12 * m_zoom, 12 * m_zoom); break;
   case Kind::Oval: p.drawEllipse(box); break;

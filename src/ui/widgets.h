@@ -77,6 +77,8 @@ protected:
 private:
   void setBackgroundColour(const QColor &colour);
   void keepInsideWindow();
+  /// Whether a drawn shape lies under part of the cell.
+  bool liesOverShape() const;
 
   bool m_border;
   QFont m_statedFont; // as the layout gives it, before any fitting
@@ -169,6 +171,10 @@ public:
 
   void setFaceColour(const QColor &colour);
   QColor faceColour() const { return m_face; }
+  /// Marks the box as one of a row left unanswered. The normal look shows it by the face colour
+  /// alone; high contrast by the rim too.
+  void setMarked(bool marked);
+  bool marked() const { return m_marked; }
   /// Whether the caption lies whole inside the button, as it is drawn.
   bool captionFits() const;
   /// The font the caption is drawn in.
@@ -180,11 +186,14 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
+  void drawCaption(QPainter &p, const QRect &textRect) const;
+  void paintHighContrast(QPainter &p) const;
   QFont captionFont(const QRect &room) const;
   Fit measureCaption(const QFont &candidate, const QRect &room) const;
   QRect captionRoom() const;
 
   QColor m_face;
+  bool m_marked = false;
   mutable std::tuple<QString, QSize, bool, QFont> m_fittedFor;
   mutable QFont m_fittedFont;
 };
