@@ -6,6 +6,8 @@
 #include "first_paint.h"
 
 #include "ui/application.h"
+#include "ui/contrast.h"
+#include "ui/desktop_preferences.h"
 #include "ui/screen_flow.h"
 #include "ui/screen_window.h"
 
@@ -44,6 +46,7 @@ int main(int argc, char *argv[]) {
   using zelmora::ui::Screen;
   QApplication app(argc, argv);
   zelmora::ui::setUpApplication(app);
+  zelmora::ui::contrast::follow(zelmora::ui::readDesktopPreferences());
   zelmora::ui::ScreenFlow flow;
   QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
 

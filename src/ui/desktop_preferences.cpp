@@ -1,8 +1,3 @@
-// GLib's headers name a member `signals`, which Qt's headers turn into a keyword: GLib comes first.
-#ifdef ZELMORA_HAVE_GSETTINGS
-#include <gio/gio.h>
-#endif
-
 #include "ui/desktop_preferences.h"
 
 #ifdef ZELMORA_HAVE_DBUS
@@ -12,6 +7,14 @@
 #include <QDBusVariant>
 #include <QVariant>
 #endif
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QString>
+
+#include <algorithm>
+#include <iterator>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -30,6 +33,9 @@ constexpr Key kKeys[]{
     {"org.gnome.desktop.a11y.interface", "high-contrast", &DesktopPreferences::highContrast},
     {"org.gnome.desktop.interface", "enable-animations", &DesktopPreferences::animations},
 };
+// Desktops that keep their settings in GSettings under GNOME's keys, as XDG_CURRENT_DESKTOP
+// names them (lower case, any part of it).
+constexpr const char *kGSettingsDesktops[]{"gnome", "unity", "budgie", "cinnamon", "mate", "pantheon"};
 } // namespace
 
 #ifdef ZELMORA_HAVE_DBUS
@@ -73,18 +79,36 @@ DesktopPreferences readPortalPreferences(const QDBusConnection &bus) {
 DesktopPreferences readGSettingsPreferences() {
   DesktopPreferences preferences;
 #ifdef ZELMORA_HAVE_GSETTINGS
-  GSettingsSchemaSource *source = g_settings_schema_source_get_default();
-  if (!source) return preferences;
+  // GIO is loaded only when GSettings is asked (and stays loaded, as GLib must): linked in, it
+  // would cost every start a megabyte, and most desktops answer through the portal. Its C
+  // interface, with opaque handles.
+  QLibrary gio(QStringLiteral("gio-2.0"), 0);
+  using Source = void *(*)();
+  using Lookup = void *(*)(void *, const char *, int);
+  using HasKey = int (*)(void *, const char *);
+  using NewFull = void *(*)(void *, void *, const char *);
+  using GetBoolean = int (*)(void *, const char *);
+  using Unref = void (*)(void *);
+  const auto source = reinterpret_cast<Source>(gio.resolve("g_settings_schema_source_get_default"));
+  const auto lookup = reinterpret_cast<Lookup>(gio.resolve("g_settings_schema_source_lookup"));
+  const auto hasKey = reinterpret_cast<HasKey>(gio.resolve("g_settings_schema_has_key"));
+  const auto newFull = reinterpret_cast<NewFull>(gio.resolve("g_settings_new_full"));
+  const auto getBoolean = reinterpret_cast<GetBoolean>(gio.resolve("g_settings_get_boolean"));
+  const auto unrefSchema = reinterpret_cast<Unref>(gio.resolve("g_settings_schema_unref"));
+  const auto unrefObject = reinterpret_cast<Unref>(gio.resolve("g_object_unref"));
+  if (!source || !lookup || !hasKey || !newFull || !getBoolean || !unrefSchema || !unrefObject) return preferences;
+  void *schemas = source();
+  if (!schemas) return preferences;
   for (const Key &key : kKeys) {
     // GSettings ends the program on a schema or key it does not know: both are looked up first.
-    GSettingsSchema *schema = g_settings_schema_source_lookup(source, key.schema, TRUE);
+    void *schema = lookup(schemas, key.schema, 1);
     if (!schema) continue;
-    if (g_settings_schema_has_key(schema, key.name)) {
-      GSettings *settings = g_settings_new_full(schema, nullptr, nullptr);
-      preferences.*key.field = g_settings_get_boolean(settings, key.name) != FALSE;
-      g_object_unref(settings);
+    if (hasKey(schema, key.name)) {
+      void *settings = newFull(schema, nullptr, nullptr);
+      preferences.*key.field = getBoolean(settings, key.name) != 0;
+      unrefObject(settings);
     }
-    g_settings_schema_unref(schema);
+    unrefSchema(schema);
   }
 #endif
   return preferences;
@@ -104,9 +128,20 @@ DesktopPreferences readDesktopPreferences() {
 #else
   DesktopPreferences preferences;
 #ifdef ZELMORA_HAVE_DBUS
-  preferences = readPortalPreferences(QDBusConnection::sessionBus());
+  // Without a session bus to go to, asking for one would start a bus launcher.
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") ||
+      (!runtime.isEmpty() && QFileInfo::exists(QFile::decodeName(runtime) + QStringLiteral("/bus"))))
+    preferences = readPortalPreferences(QDBusConnection::sessionBus());
 #endif
-  if (!preferences.highContrast || !preferences.animations) {
+  // GSettings holds GNOME's keys where a desktop of GNOME's family keeps its settings there, or
+  // where a store is named for it. Elsewhere its start (it loads every GIO module installed)
+  // would cost the first screen two megabytes for nothing.
+  const QString desktop = QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP")).toLower();
+  const bool gsettingsDesktop = qEnvironmentVariableIsSet("GSETTINGS_BACKEND") ||
+                                std::any_of(std::begin(kGSettingsDesktops), std::end(kGSettingsDesktops),
+                                            [&](const char *name) { return desktop.contains(QLatin1String(name)); });
+  if (gsettingsDesktop && (!preferences.highContrast || !preferences.animations)) {
     const DesktopPreferences stored = readGSettingsPreferences();
     if (!preferences.highContrast) preferences.highContrast = stored.highContrast;
     if (!preferences.animations) preferences.animations = stored.animations;
