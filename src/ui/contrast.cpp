@@ -218,11 +218,16 @@ void follow(const DesktopPreferences &preferences) {
   if (preferences.highContrast) setHigh(*preferences.highContrast);
 }
 
-void addSwitchKey(ScreenWindow &window) {
+void addSwitchKey(QWidget &window) {
   auto *key = new QShortcut(kSwitchKey, &window);
   QObject::connect(key, &QShortcut::activated, &window, [&window] {
     setHigh(!high());
-    window.say(toQString(high() ? content::kSpokenHighContrast : content::kSpokenNormalColours));
+    // Said by the screen: a message box speaks through the screen it stands over.
+    for (QWidget *w = &window; w; w = w->parentWidget())
+      if (auto *screen = qobject_cast<ScreenWindow *>(w)) {
+        screen->say(toQString(high() ? content::kSpokenHighContrast : content::kSpokenNormalColours));
+        return;
+      }
   });
 }
 

@@ -46,8 +46,9 @@ void setDesktopAsksCalm(bool asks);
 /// turns animations off. What it does not state stays as it is.
 void follow(const DesktopPreferences &preferences);
 
-/// Gives `window` the key that switches the look: the new look is said to a screen reader.
-void addSwitchKey(ScreenWindow &window);
+/// Gives `window` (a screen or a message box) the key that switches the look: the new look is said
+/// to a screen reader.
+void addSwitchKey(QWidget &window);
 
 /// Fusion, drawing rims and focus frames strongly in high contrast and exactly as Fusion does
 /// otherwise. Takes `fusion`.

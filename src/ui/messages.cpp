@@ -31,6 +31,8 @@ QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
   box.setTextFormat(Qt::PlainText);
   // A box is a window of its own: it takes the program's colours and the zoom of its screen.
   contrast::setPalette(box, colour::standardPalette());
+  // The look can be switched while the box asks, too.
+  contrast::addSwitchKey(box);
   if (parent) box.setFont(parent->window()->font());
   // The answers in Arabic as the program words them, without a shortcut letter underlined under
   // Arabic letters; Enter and Escape answer as before.

@@ -318,20 +318,25 @@ private slots:
     QVERIFY2(low.isEmpty(), qPrintable(low.join(u'\n')));
   }
 
-  void messageBoxReadsAtSevenToOne() {
+  void messageBoxSwitchesAndReadsAtSevenToOne() {
     const NormalLookAfter normal;
-    contrast::setHigh(true);
     ScreenFlow flow;
     flow.jumpTo(Screen::Form1);
     QStringList low{QStringLiteral("no box opened")};
+    // The key pressed while the refusal asks turns the box, and the screens, to high contrast.
     QTimer::singleShot(0, [&low] {
       QTRY_VERIFY(QApplication::activeModalWidget());
       auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      QVERIFY(QTest::qWaitForWindowActive(box));
+      QTest::keyClick(box, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
       low = textsBelowSevenToOne(box) + edgesBelowThreeToOne(box);
       box->button(QMessageBox::Ok)->click();
     });
     test::click(control(flow.current(), QStringLiteral("Command2")));
+    QVERIFY(contrast::high());
     QVERIFY2(low.isEmpty(), qPrintable(low.join(u'\n')));
+    QCOMPARE(test::accessibleName(control(flow.current(), QStringLiteral("SpokenNotice"))),
+             ui::toQString(content::kSpokenHighContrast));
   }
 
   void printPreviewReadsAtSevenToOne() {
