@@ -49,4 +49,6 @@ ZELMORA_SCENE("hc-wishes-and-considerations") {
   inHighContrast(shooter, {"wishes-few", "wishes-delete-question", "considerations-answered"});
 }
 
-ZELMORA_SCENE("hc-results") { inHighContrast(shooter, {"summary-A", "summary-grid-keyboard", "three-quadrant-ABC"}); }
+ZELMORA_SCENE("hc-results") {
+  inHighContrast(shooter, {"summary-A", "summary-grid-keyboard", "summary-long-wishes", "three-quadrant-ABC"});
+}
