@@ -308,7 +308,10 @@ bool Cell::liesOverShape() const {
   for (const QObject *sibling : parent->children()) {
     if (sibling == this) return false;
     const auto *shape = qobject_cast<const ui::Shape *>(sibling);
-    if (shape && shape->isVisible() && shape->geometry().intersects(geometry())) return true;
+    // A rectangle's lines run along its edges, clear of the texts set inside it (a title band).
+    if (shape && shape->look().kind != ui::Shape::Kind::Rectangle && shape->isVisible() &&
+        shape->geometry().intersects(geometry()))
+      return true;
   }
   return false;
 }
@@ -317,10 +320,18 @@ void Cell::paintEvent(QPaintEvent *event) {
   if (contrast::high() && !autoFillBackground() && !text().isEmpty() && liesOverShape()) {
     // Light letters over a light line would vanish: in high contrast they keep the dark ground
     // right behind them.
+    // One line is covered by its ink alone: its line box can be taller than a band it sits in.
     QPainter ground(this);
+    const QFontMetrics metrics(font());
     const int flags = static_cast<int>(alignment()) | (wordWrap() ? Qt::TextWordWrap : 0);
-    ground.fillRect(QFontMetrics(font()).boundingRect(contentsRect(), flags, text()).adjusted(-2, -2, 2, 2),
-                    contrast::kGround);
+    QRect behind = metrics.boundingRect(contentsRect(), flags, text());
+    if (behind.height() < 2 * metrics.height()) {
+      const QRect ink = metrics.tightBoundingRect(text());
+      const int baseline = behind.top() + metrics.ascent();
+      behind.setTop(baseline + ink.top());
+      behind.setBottom(baseline + ink.bottom());
+    }
+    ground.fillRect(behind.adjusted(-2, -2, 2, 2), contrast::kGround);
   }
   paintText(event);
   // In high contrast a cell with a ground of its own has a rim: grounds are all dark there.

@@ -77,7 +77,7 @@ protected:
 private:
   void setBackgroundColour(const QColor &colour);
   void keepInsideWindow();
-  /// Whether a drawn shape lies under part of the cell.
+  /// Whether a drawn line or oval (not a rectangle) lies under part of the cell.
   bool liesOverShape() const;
 
   bool m_border;
