@@ -22,33 +22,34 @@ struct HighContrast {
   HighContrast &operator=(const HighContrast &) = delete;
 };
 
-/// Runs the scenes `names` in high contrast, each on a fresh flow as always.
-void inHighContrast(zelmora::shots::Shooter &shooter, std::initializer_list<const char *> names) {
+/// Runs the scenes `names` in high contrast, each on a fresh flow at the zoom of `flow`.
+void inHighContrast(const zelmora::ui::ScreenFlow &flow, zelmora::shots::Shooter &shooter,
+                    std::initializer_list<const char *> names) {
   const HighContrast high;
   zelmora::shots::Shooter renamed([&shooter](const QString &picture, const QImage &image) {
     shooter.save(image, QStringLiteral("hc-") + picture);
   });
   for (const char *name : names)
     for (const auto &[sceneName, scene] : zelmora::shots::scenes())
-      if (sceneName == QLatin1String(name)) zelmora::shots::runScene(scene, renamed);
+      if (sceneName == QLatin1String(name)) zelmora::shots::runScene(scene, renamed, flow.zoom());
 }
 
 } // namespace
 
 ZELMORA_SCENE("hc-framing") {
-  inHighContrast(shooter, {"framing-credits", "framing-instructions", "framing-farewell"});
+  inHighContrast(flow, shooter, {"framing-credits", "framing-instructions", "framing-farewell"});
 }
 
 ZELMORA_SCENE("hc-statement-tests") {
-  inHighContrast(shooter, {"statement-a-first", "statement-a-marked", "statement-c-answered"});
+  inHighContrast(flow, shooter, {"statement-a-first", "statement-a-marked", "statement-c-answered"});
 }
 
-ZELMORA_SCENE("hc-sheets") { inHighContrast(shooter, {"sheets-subjects-ten", "sheets-jobs-limit"}); }
+ZELMORA_SCENE("hc-sheets") { inHighContrast(flow, shooter, {"sheets-subjects-ten", "sheets-jobs-limit"}); }
 
 ZELMORA_SCENE("hc-wishes-and-considerations") {
-  inHighContrast(shooter, {"wishes-few", "wishes-delete-question", "considerations-answered"});
+  inHighContrast(flow, shooter, {"wishes-few", "wishes-delete-question", "considerations-answered"});
 }
 
 ZELMORA_SCENE("hc-results") {
-  inHighContrast(shooter, {"summary-A", "summary-grid-keyboard", "summary-long-wishes", "three-quadrant-ABC"});
+  inHighContrast(flow, shooter, {"summary-A", "summary-grid-keyboard", "summary-long-wishes", "three-quadrant-ABC"});
 }
