@@ -17,6 +17,13 @@
 #include <iterator>
 
 #ifdef _WIN32
+// Last, and without its min and max macros, which would rewrite the standard library's names.
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
 #include <windows.h>
 #endif
 
@@ -116,12 +123,12 @@ DesktopPreferences readGSettingsPreferences() {
 
 DesktopPreferences readDesktopPreferences() {
 #ifdef _WIN32
-  HIGHCONTRASTW contrast{};
-  contrast.cbSize = sizeof contrast;
+  HIGHCONTRASTW highContrast{};
+  highContrast.cbSize = sizeof highContrast;
   BOOL animations = TRUE;
   DesktopPreferences preferences;
-  if (SystemParametersInfoW(SPI_GETHIGHCONTRAST, contrast.cbSize, &contrast, 0))
-    preferences.highContrast = (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+  if (SystemParametersInfoW(SPI_GETHIGHCONTRAST, highContrast.cbSize, &highContrast, 0))
+    preferences.highContrast = (highContrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
   if (SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &animations, 0))
     preferences.animations = animations != FALSE;
   return preferences;
