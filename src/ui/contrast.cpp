@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace zelmora::ui::contrast {
 
 namespace {
@@ -69,7 +71,7 @@ void drawControlRim(QPainter &painter, const QStyleOption &option) {
   drawRim(painter, option.rect, focused ? 3 : 2, focused ? kAccent : kText);
 }
 
-/// A triangle pointing `down` or up (or left/right with `across`), in the middle of `box`.
+/// A solid triangle pointing the way `type` says, in the middle of `box`.
 void drawArrow(QPainter &painter, const QRectF &box, Qt::ArrowType type, const QColor &colour) {
   const qreal half = std::max(2.0, std::min(box.width(), box.height()) / 4);
   const QPointF c = box.center();
