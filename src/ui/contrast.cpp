@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 namespace zelmora::ui::contrast {
 
@@ -22,6 +23,7 @@ namespace {
 struct State {
   bool high = false;
   bool desktopAsksCalm = false;
+  std::optional<QPalette> normalApplicationPalette; // as it was when high contrast came on
 };
 State &state() {
   static State now;
@@ -195,7 +197,14 @@ public:
 /// Shows every window in the current look: each palette kept for the normal look, shown anew;
 /// every widget drawn again, as the screens' own widgets draw by the look.
 void restyleEverything() {
-  QApplication::setPalette(shown(colour::standardPalette()));
+  // The application's own palette comes back as it was; setting one also drops every palette a
+  // desktop theme gave a class of widgets, which high contrast must not keep either.
+  if (high()) {
+    state().normalApplicationPalette = QApplication::palette();
+    QApplication::setPalette(shown(colour::standardPalette()));
+  } else if (state().normalApplicationPalette) {
+    QApplication::setPalette(*state().normalApplicationPalette);
+  }
   for (QWidget *widget : QApplication::allWidgets()) {
     const QVariant normal = widget->property(kNormalPalette);
     if (normal.isValid()) widget->setPalette(shown(normal.value<QPalette>()));
