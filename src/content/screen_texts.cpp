@@ -58,6 +58,8 @@ const std::string_view kSheetPrintedOn = "تاريخ الطباعة:";
 const std::string_view kSheetScoresHeading = "نتائج الاختبارات";
 const std::string_view kSheetStudentName = "اسم الطالب:";
 const std::string_view kSheetCounsellorRemarks = "ملاحظات المرشد الطلابي:";
+const std::string_view kPrintServerSilent =
+    "خادم الطباعة لا يجيب الآن، فلا تظهر الطابعات. يمكنك طباعة النتيجة في ملف PDF ثم طباعة الملف لاحقاً.";
 
 // Considerations screen.
 const std::string_view kConsiderationsHeading = "اجب الأسئلة التالية";

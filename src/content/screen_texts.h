@@ -45,6 +45,7 @@ extern const std::string_view kSheetPrintedOn; // before the date of printing
 extern const std::string_view kSheetScoresHeading; // above the summary table
 extern const std::string_view kSheetStudentName; // a line left blank for the student's name
 extern const std::string_view kSheetCounsellorRemarks; // lines left blank for the counsellor
+extern const std::string_view kPrintServerSilent; // printing asked for, the print server silent
 
 // Considerations screen.
 extern const std::string_view kConsiderationsHeading;

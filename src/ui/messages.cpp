@@ -84,4 +84,9 @@ bool askDeleteWish(QWidget *parent, const QString &wish) {
          QMessageBox::Yes;
 }
 
+void showPrintServerSilent(QWidget *parent) {
+  ask(parent, {toQString(content::kPrintServerSilent), content::kProgramTitle, QMessageBox::Information,
+               QMessageBox::Ok, QMessageBox::Ok, true});
+}
+
 } // namespace zelmora::ui

@@ -15,5 +15,7 @@ void showIncomplete(QWidget *parent);
 void showPickLimit(QWidget *parent);
 /// Deleting a wish: Yes or No (the default), the wish's text after the question.
 bool askDeleteWish(QWidget *parent, const QString &wish);
+/// Printing asked for while the print server does not answer: a file can still be printed to.
+void showPrintServerSilent(QWidget *parent);
 
 } // namespace zelmora::ui

@@ -2,16 +2,30 @@
 
 #include "content/screen_texts.h"
 #include "ui/look.h"
+#include "ui/messages.h"
+#include "ui/print_server.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QToolBar>
 
 #include <cmath>
 
@@ -205,6 +219,14 @@ void drawPage(QTextDocument &document, QPainter &painter, QPointF origin, int in
   painter.restore();
 }
 
+/// The preview's Print action, found by the caption Qt gives it.
+QAction *printActionOf(QPrintPreviewDialog &preview) {
+  const QString caption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+  for (QAction *action : preview.findChildren<QAction *>())
+    if (action->text() == caption) return action;
+  return nullptr;
+}
+
 } // namespace
 
 std::unique_ptr<QTextDocument> makeResultSheet(const ResultSheet &sheet) {
@@ -275,6 +297,13 @@ QImage resultSheetPicture(QTextDocument &document, int dotsPerInch, int page) {
 }
 
 void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
+  // The preview needs no printer. Until the print server has answered a question put on a thread
+  // of its own, this thread's questions about printers fail at once: a server that never answers
+  // would hold the screens for minutes.
+  PrintServer &server = PrintServer::instance();
+  server.ask();
+  PrintServer::reachFromThisThread(false);
+
   const std::unique_ptr<QTextDocument> document = makeResultSheet(sheet);
   QPrinter printer(QPrinter::HighResolution);
   printer.setPageLayout(resultSheetPageLayout());
@@ -283,6 +312,41 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
   preview.setObjectName(QStringLiteral("PrintPreview"));
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&document](QPrinter *target) { printResultSheet(*document, *target); });
+
+  // Printing waits for the server's answer, in the event loop.
+  if (QAction *print = printActionOf(preview)) {
+    QObject::disconnect(print, &QAction::triggered, &preview, nullptr);
+    auto *widget = preview.findChild<QPrintPreviewWidget *>();
+    const auto printNow = [&preview, &printer, &server, widget] {
+      const bool reach = server.state() == PrintServer::State::Answered;
+      if (!reach) showPrintServerSilent(&preview);
+      PrintServer::reachFromThisThread(reach);
+      // The preview's printer writes PDF; with the server reached it takes the default printer.
+      if (reach) printer.setOutputFormat(QPrinter::NativeFormat);
+      QPrintDialog dialog(&printer, &preview);
+      dialog.setObjectName(QStringLiteral("PrintDialog"));
+      const bool accepted = dialog.exec() == QDialog::Accepted;
+      PrintServer::reachFromThisThread(false);
+      if (accepted && widget) {
+        widget->print();
+        preview.accept();
+      }
+    };
+    QObject::connect(print, &QAction::triggered, &preview, [&server, &preview, print, printNow] {
+      if (server.state() != PrintServer::State::Asking) return printNow();
+      // Pressed before the server has answered: the dialog follows the answer.
+      print->setEnabled(false);
+      preview.setCursor(Qt::BusyCursor);
+      QObject::connect(
+          &server, &PrintServer::settled, &preview,
+          [&preview, print, printNow] {
+            print->setEnabled(true);
+            preview.unsetCursor();
+            printNow();
+          },
+          Qt::SingleShotConnection);
+    });
+  }
   preview.exec();
 }
 

@@ -1,0 +1,91 @@
+#include "ui/print_server.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <cups/cups.h>
+
+#include <thread>
+
+namespace zelmora::ui {
+
+namespace {
+
+// A server that answers at all does so in milliseconds; the library waits this long for each
+// part of the exchange before it gives up.
+constexpr double kWaitSeconds = 2;
+constexpr int kConnectMilliseconds = 2000;
+// The question is given up on after this long whatever the thread is doing, for the library can
+// also wait on a name lookup, which no time limit of its own covers.
+constexpr int kLimitMilliseconds = 8000;
+constexpr int kPollMilliseconds = 50;
+
+// No socket can exist below a device file: connecting there fails at once.
+constexpr const char *kNowhere = "/dev/null/print-server";
+
+/// Asks the print server for its printers, as the print dialog will, and says whether it
+/// answered. Runs on the asking thread.
+bool serverAnswers() {
+  http_t *http =
+      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMilliseconds, nullptr);
+  if (!http) return true; // nothing listens: the dialog's own questions fail at once as well
+  bool gaveUp = false;
+  httpSetTimeout(
+      http, kWaitSeconds,
+      [](http_t *, void *flag) {
+        *static_cast<bool *>(flag) = true;
+        return 0; // stop waiting
+      },
+      &gaveUp);
+  cups_dest_t *destinations = nullptr;
+  const int count = cupsGetDests2(http, &destinations);
+  cupsFreeDests(count, destinations);
+  httpClose(http);
+  return !gaveUp;
+}
+
+QPointer<PrintServer> theServer;
+
+} // namespace
+
+PrintServer::PrintServer(QObject *parent) : QObject(parent) {
+  m_poll.setInterval(kPollMilliseconds);
+  connect(&m_poll, &QTimer::timeout, this, &PrintServer::look);
+  m_deadline.setSingleShot(true);
+  m_deadline.setInterval(kLimitMilliseconds);
+  connect(&m_deadline, &QTimer::timeout, this, &PrintServer::look);
+}
+
+PrintServer &PrintServer::instance() {
+  if (!theServer) theServer = new PrintServer(QCoreApplication::instance());
+  return *theServer;
+}
+
+void PrintServer::ask() {
+  if (m_state == State::Asking) return;
+  m_state = State::Asking;
+  m_report = std::make_shared<Report>();
+  // Detached: a thread stuck in a name lookup must not hold up the end of the program. It only
+  // touches the report it shares, never a Qt object.
+  std::thread([report = m_report] {
+    report->answered = serverAnswers();
+    report->done = true;
+  }).detach();
+  m_poll.start();
+  m_deadline.start();
+}
+
+void PrintServer::look() {
+  if (m_state != State::Asking) return;
+  const bool done = m_report->done;
+  if (!done && m_deadline.isActive()) return;
+  m_poll.stop();
+  m_deadline.stop();
+  m_state = done && m_report->answered ? State::Answered : State::Silent;
+  m_report.reset();
+  emit settled();
+}
+
+void PrintServer::reachFromThisThread(bool reach) { cupsSetServer(reach ? nullptr : kNowhere); }
+
+} // namespace zelmora::ui
