@@ -1,6 +1,7 @@
 #include "ui/result_sheet.h"
 
 #include "content/screen_texts.h"
+#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/print_server.h"
@@ -219,12 +220,62 @@ void drawPage(QTextDocument &document, QPainter &painter, QPointF origin, int in
   painter.restore();
 }
 
+/// Opens a dialog at the size its layout asks for, within its screen: Qt's dialogs shrink to
+/// their least size on showing, where a choice such as "اطبع إلى ملف (PDF)" no longer reads whole.
+class FitOnShow final : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (auto *dialog = qobject_cast<QDialog *>(watched); dialog && event->type() == QEvent::Show) {
+      const QSize room = dialog->screen()->availableGeometry().size();
+      dialog->resize(dialog->sizeHint().expandedTo(dialog->size()).boundedTo(room));
+    }
+    return false;
+  }
+};
+
+/// Qt's own dialogs as the program's windows look: right to left, the program's colours and the
+/// font of the screen they open over.
+void dressQtDialog(QDialog &dialog, QWidget *parent) {
+  dialog.setLayoutDirection(Qt::RightToLeft);
+  contrast::setPalette(dialog, colour::standardPalette()); // and the high-contrast look when it is on
+  QFont font = parent ? parent->window()->font() : QApplication::font();
+  // Measured as drawn: hinted widths of the Arabic face fall short of the letters drawn at a
+  // scale of 150 %, and a label would run into the box beside it.
+  font.setHintingPreference(QFont::PreferNoHinting);
+  dialog.setFont(font);
+  // Right to left, a button's icon pushes its caption over the button's edge ("ألغِ" cut); the
+  // captions say enough.
+  for (QPushButton *button : dialog.findChildren<QPushButton *>()) button->setIcon(QIcon());
+  // A caption with a shortcut letter is measured short by the width of about a letter, and its
+  // last letters would be cut ("الملفّ الخرج:" loses its colon).
+  for (QLabel *label : dialog.findChildren<QLabel *>())
+    if (!label->text().isEmpty())
+      label->setMinimumWidth(label->sizeHint().width() + 2 * label->fontMetrics().averageCharWidth());
+  dialog.installEventFilter(new FitOnShow(&dialog));
+}
+
 /// The preview's Print action, found by the caption Qt gives it.
 QAction *printActionOf(QPrintPreviewDialog &preview) {
   const QString caption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
   for (QAction *action : preview.findChildren<QAction *>())
     if (action->text() == caption) return action;
   return nullptr;
+}
+
+/// Opens the preview wide enough for its whole tool bar, as far as the screen allows: at a large
+/// scale its own size would hide the last buttons, Print among them, behind the bar's overflow.
+void fitToToolBar(QPrintPreviewDialog &preview) {
+  auto *bar = preview.findChild<QToolBar *>();
+  const QScreen *screen = preview.parentWidget() ? preview.parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (!bar || !screen) return;
+  const QRect room = screen->availableGeometry();
+  preview.adjustSize();
+  const QSize wanted(bar->sizeHint().width() + 2 * preview.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 16,
+                     room.height() * 9 / 10);
+  preview.resize(wanted.boundedTo(room.size() * 95 / 100).expandedTo(preview.size().boundedTo(room.size())));
 }
 
 } // namespace
@@ -310,6 +361,7 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
   printer.setDocName(toQString(content::kProgramTitle));
   QPrintPreviewDialog preview(&printer, parent);
   preview.setObjectName(QStringLiteral("PrintPreview"));
+  dressQtDialog(preview, parent);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&document](QPrinter *target) { printResultSheet(*document, *target); });
 
@@ -325,6 +377,7 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
       if (reach) printer.setOutputFormat(QPrinter::NativeFormat);
       QPrintDialog dialog(&printer, &preview);
       dialog.setObjectName(QStringLiteral("PrintDialog"));
+      dressQtDialog(dialog, &preview);
       const bool accepted = dialog.exec() == QDialog::Accepted;
       PrintServer::reachFromThisThread(false);
       if (accepted && widget) {
@@ -347,6 +400,7 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
           Qt::SingleShotConnection);
     });
   }
+  fitToToolBar(preview);
   preview.exec();
 }
 

@@ -26,6 +26,8 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QToolBar>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -493,6 +495,78 @@ private slots:
     QCOMPARE(printers.count(QLatin1Char('|')), 1);
     QCOMPARE(flow.current(), summary);
     QVERIFY(summary->isVisible());
+  }
+
+  void qtsOwnDialogsShowWhole() {
+    // Also run on a 1280 x 720 laptop at 150 % (see tests/CMakeLists.txt).
+    ScreenFlow flow;
+    bringToSummary(flow, {0, 10, 0, 0}, {5, 5, 0, 0}); // code B
+    ui::ScreenWindow *summary = flow.current();
+    test::click(test::control(summary, QStringLiteral("Command2")));
+    summary->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(summary));
+    QStringList hidden, cut, icons, looks;
+    bool printPressed = false;
+    const auto dressedAsTheProgram = [&](QWidget *dialog) {
+      if (dialog->layoutDirection() != Qt::RightToLeft)
+        looks << dialog->objectName() + QStringLiteral(": left to right");
+      if (dialog->palette().color(QPalette::Window) != ui::colour::standardPalette().color(QPalette::Window))
+        looks << dialog->objectName() + QStringLiteral(": palette");
+      if (!dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
+        looks << dialog->objectName() + QStringLiteral(": off the screen");
+    };
+    QTimer script;
+    script.setInterval(20);
+    QObject::connect(&script, &QTimer::timeout, [&] {
+      QWidget *modal = QApplication::activeModalWidget();
+      if (auto *preview = qobject_cast<QPrintPreviewDialog *>(modal)) {
+        if (!preview->isVisible() || printPressed) return;
+        printPressed = true;
+        dressedAsTheProgram(preview);
+        // Every action of the tool bar on a button of its own, none behind the bar's overflow.
+        auto *bar = preview->findChild<QToolBar *>();
+        for (QAction *action : bar->actions())
+          if (action->isVisible() && !action->isSeparator())
+            if (QWidget *w = bar->widgetForAction(action); !w || !w->isVisible()) hidden << action->text();
+        if (auto *more = bar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button"));
+            more && more->isVisible())
+          hidden << QStringLiteral("overflow");
+        const QString caption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+        for (QAction *action : preview->findChildren<QAction *>())
+          if (action->text() == caption && action->isEnabled()) QTimer::singleShot(0, action, &QAction::trigger);
+      } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+        if (!dialog->isVisible()) return;
+        dressedAsTheProgram(dialog);
+        // Every caption as wide as its letters drawn; a shortcut letter's caption is measured
+        // without the marker.
+        for (QLabel *label : dialog->findChildren<QLabel *>()) {
+          QString text = label->text();
+          text.remove(QLatin1Char('&'));
+          if (label->isVisible() &&
+              label->width() < label->fontMetrics().horizontalAdvance(text) + label->fontMetrics().averageCharWidth())
+            cut << text;
+        }
+        for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+          if (!button->isVisible()) continue;
+          if (!button->icon().isNull()) icons << button->text();
+          if (button->width() < button->sizeHint().width()) cut << button->text();
+        }
+        dialog->reject();
+        QTimer::singleShot(0, [] {
+          if (auto *open = qobject_cast<QDialog *>(QApplication::activeModalWidget())) open->reject();
+        });
+        script.stop();
+      } else if (modal) {
+        modal->close(); // the silent-server message, should the machine's server not answer
+      }
+    });
+    script.start();
+    QTest::keyClick(summary, Qt::Key_P, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(!script.isActive(), 20000);
+    QCOMPARE(hidden, QStringList());
+    QCOMPARE(cut, QStringList());
+    QCOMPARE(icons, QStringList());
+    QCOMPARE(looks, QStringList());
   }
 
   void ctrlPOnAThreeQuadrantScreen() {
