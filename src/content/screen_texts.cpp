@@ -58,6 +58,12 @@ const std::string_view kSheetPrintedOn = "تاريخ الطباعة:";
 const std::string_view kSheetScoresHeading = "نتائج الاختبارات";
 const std::string_view kSheetStudentName = "اسم الطالب:";
 const std::string_view kSheetCounsellorRemarks = "ملاحظات المرشد الطلابي:";
+const std::array<std::string_view, 3> kSheetTestMeasures{
+    "العبارات",
+    "المواد الدراسية",
+    "المهن",
+};
+const std::string_view kSheetPageOf = "صفحة %1 من %2";
 const std::string_view kPrintServerSilent =
     "خادم الطباعة لا يجيب الآن، فلا تظهر الطابعات. يمكنك طباعة النتيجة في ملف PDF ثم طباعة الملف لاحقاً.";
 

@@ -45,6 +45,8 @@ extern const std::string_view kSheetPrintedOn; // before the date of printing
 extern const std::string_view kSheetScoresHeading; // above the summary table
 extern const std::string_view kSheetStudentName; // a line left blank for the student's name
 extern const std::string_view kSheetCounsellorRemarks; // lines left blank for the counsellor
+extern const std::array<std::string_view, 3> kSheetTestMeasures; // what each test's row counts
+extern const std::string_view kSheetPageOf; // "صفحة %1 من %2": a page's number and the count
 extern const std::string_view kPrintServerSilent; // printing asked for, the print server silent
 
 // Considerations screen.

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
@@ -35,14 +36,23 @@ namespace zelmora::ui {
 namespace {
 
 // Lengths in a text document are pixels at 96 per inch; its layout scales them to the device.
-constexpr qreal kTitlePoints = 22;
-constexpr qreal kHeadingPoints = 15;
-constexpr qreal kBodyPoints = 12;
-constexpr qreal kListPoints = 11;
+// The sizes keep every code's sheet with ten wishes of ordinary length on one page.
+constexpr qreal kTitlePoints = 16;
+constexpr qreal kHeaderPoints = 10; // the date and the page's number under the title
+constexpr qreal kHeadingPoints = 13;
+constexpr qreal kBodyPoints = 11;
+constexpr qreal kListPoints = 10;
+constexpr qreal kMeasurePoints = 9; // what a test's row counts, under its name
 constexpr qreal kMarginMillimetres = 15;
-constexpr int kListColumns = 4;
-constexpr int kRemarkLines = 4;
+constexpr qreal kHeaderGapMillimetres = 3; // between the page's header and the sheet
+constexpr int kListColumns = 6;
+constexpr int kRemarkLines = 3;
 const QColor kRuleColour{96, 96, 96};
+// Properties the sheet carries for its page header, and the mark of the closing lines.
+constexpr const char *kDateLineProperty = "zelmoraDateLine";
+constexpr int kClosingLinesState = 1;
+constexpr int kWishesHeadingState = 2;
+constexpr int kWishesInOneColumn = 5;
 
 QTextCharFormat textFormat(const QFont &font) {
   QTextCharFormat format;
@@ -81,9 +91,9 @@ QTextTableFormat tableFormat(int columns) {
   format.setBorderBrush(QColor(Qt::black));
   format.setBorderCollapse(true);
   format.setCellSpacing(0);
-  format.setCellPadding(4);
-  format.setTopMargin(4);
-  format.setBottomMargin(4);
+  format.setCellPadding(3);
+  format.setTopMargin(2);
+  format.setBottomMargin(2);
   return format;
 }
 
@@ -97,6 +107,12 @@ public:
     m_cursor.insertText(text, format);
   }
 
+  /// Marks the paragraph just written as the wishes' heading.
+  void markWishesHeading() { m_cursor.block().setUserState(kWishesHeadingState); }
+
+  /// Marks the paragraph just written as the first of the lines left to fill in by hand.
+  void markClosingLines() { m_cursor.block().setUserState(kClosingLinesState); }
+
   /// A line left blank to write on by hand: an empty block ruled across the page.
   void rule(qreal topMargin) {
     QTextBlockFormat format = block(Qt::AlignRight, topMargin);
@@ -109,6 +125,14 @@ public:
   QTextTable *table(int rows, int columns) {
     startBlock(block(Qt::AlignRight), arabic(kBodyPoints, false));
     QTextTable *table = m_cursor.insertTable(rows, columns, tableFormat(columns));
+    // Centred up and down: a cell beside one that wraps stays on the middle of its row.
+    for (int row = 0; row < rows; ++row)
+      for (int column = 0; column < columns; ++column) {
+        QTextTableCell cell = table->cellAt(row, column);
+        QTextTableCellFormat middle = cell.format().toTableCellFormat();
+        middle.setVerticalAlignment(QTextCharFormat::AlignMiddle);
+        cell.setFormat(middle);
+      }
     // The table leaves an empty block after it: the next paragraph is written there.
     m_cursor.movePosition(QTextCursor::End);
     m_reuseBlock = true;
@@ -119,6 +143,13 @@ public:
   static void cell(QTextTable *table, int row, int column, const QString &text, const QTextCharFormat &format) {
     QTextCursor in = table->cellAt(row, table->columns() - 1 - column).firstCursorPosition();
     in.setBlockFormat(block(Qt::AlignCenter));
+    in.insertText(text, format);
+  }
+
+  /// A second, smaller line in the same cell, under what `cell` wrote.
+  static void underline(QTextTable *table, int row, int column, const QString &text, const QTextCharFormat &format) {
+    QTextCursor in = table->cellAt(row, table->columns() - 1 - column).lastCursorPosition();
+    in.insertBlock(block(Qt::AlignCenter), format);
     in.insertText(text, format);
   }
 
@@ -139,7 +170,7 @@ private:
 
 void writeSummary(SheetWriter &out, const SummarySnapshot &snapshot) {
   const QTextCharFormat caption = arabic(kBodyPoints, true), value = arabic(kBodyPoints, false);
-  out.paragraph(toQString(content::kSheetScoresHeading), arabic(kHeadingPoints, true), block(Qt::AlignRight, 12, 2));
+  out.paragraph(toQString(content::kSheetScoresHeading), arabic(kHeadingPoints, true), block(Qt::AlignRight, 4, 2));
   QTextTable *table = out.table(6, 5);
   SheetWriter::cell(table, 0, 0, toQString(content::kSummaryTestHeader), caption);
   for (int q = 0; q < 4; ++q)
@@ -148,6 +179,7 @@ void writeSummary(SheetWriter &out, const SummarySnapshot &snapshot) {
   for (std::size_t t = 0; t < 3; ++t) {
     const int row = static_cast<int>(t) + 1;
     SheetWriter::cell(table, row, 0, toQString(content::kSummaryTestNames[t]), caption);
+    SheetWriter::underline(table, row, 0, toQString(content::kSheetTestMeasures[t]), arabic(kMeasurePoints, false));
     for (std::size_t q = 0; q < 4; ++q)
       SheetWriter::cell(table, row, static_cast<int>(q) + 1, QString::fromStdString(snapshot.cells[q][t]), value);
   }
@@ -161,7 +193,7 @@ void writeSummary(SheetWriter &out, const SummarySnapshot &snapshot) {
 }
 
 void writeList(SheetWriter &out, const std::optional<RecommendationList> &list) {
-  out.paragraph(toQString(content::kGridHeading), arabic(kHeadingPoints, true), block(Qt::AlignRight, 14, 2));
+  out.paragraph(toQString(content::kGridHeading), arabic(kHeadingPoints, true), block(Qt::AlignRight, 8, 2));
   const std::vector<std::string_view> entries = list ? distinctEntries(*list) : std::vector<std::string_view>{};
   if (entries.empty()) {
     out.paragraph(toQString(content::kNoListNotice), arabic(kBodyPoints, false), block(Qt::AlignRight, 4));
@@ -171,8 +203,7 @@ void writeList(SheetWriter &out, const std::optional<RecommendationList> &list) 
   const int rows = (count + kListColumns - 1) / kListColumns;
   QTextTable *table = out.table(rows, kListColumns);
   const QTextCharFormat format = arabic(kListPoints, false);
-  // No empty cell: the last entry takes what is left of its row, up to the left edge.
-  if (const int used = count % kListColumns; used != 0) table->mergeCells(rows - 1, 0, 1, kListColumns - used + 1);
+  // What is left of the last row stays empty cells: one wide cell would read like a heading.
   for (int i = 0; i < count; ++i)
     SheetWriter::cell(table, i / kListColumns, i % kListColumns, toQString(entries[static_cast<std::size_t>(i)]),
                       format);
@@ -180,19 +211,37 @@ void writeList(SheetWriter &out, const std::optional<RecommendationList> &list) 
 
 void writeWishes(SheetWriter &out, const std::vector<std::string> &wishes) {
   out.paragraph(toQString(content::kWishesCaption).simplified(), arabic(kHeadingPoints, true),
-                block(Qt::AlignRight, 14, 2));
-  for (const std::string &wish : wishes) {
-    const QString text = QString::fromStdString(wish).trimmed();
-    if (!text.isEmpty()) out.paragraph(text, arabic(kBodyPoints, false), block(Qt::AlignRight, 1, 1));
+                block(Qt::AlignRight, 8, 1));
+  out.markWishesHeading();
+  QStringList texts;
+  for (const std::string &wish : wishes)
+    if (QString text = QString::fromStdString(wish).trimmed(); !text.isEmpty()) texts << text;
+  if (texts.size() <= kWishesInOneColumn) {
+    for (const QString &text : texts) out.paragraph(text, arabic(kBodyPoints, false), block(Qt::AlignRight));
+    return;
+  }
+  // More wishes stand in two columns, read down the right one first, as a list in columns is.
+  const int rows = static_cast<int>((texts.size() + 1) / 2);
+  QTextTable *table = out.table(rows, 2);
+  QTextTableFormat plain = table->format();
+  plain.setBorder(0);
+  plain.setBorderStyle(QTextFrameFormat::BorderStyle_None);
+  plain.setCellPadding(0);
+  table->setFormat(plain);
+  for (int i = 0; i < texts.size(); ++i) {
+    QTextCursor in = table->cellAt(i % rows, 1 - i / rows).firstCursorPosition();
+    in.setBlockFormat(block(Qt::AlignRight));
+    in.insertText(texts[i], arabic(kBodyPoints, false));
   }
 }
 
 void writeLinesToFillIn(SheetWriter &out) {
   const QTextCharFormat caption = arabic(kBodyPoints, true);
-  out.paragraph(toQString(content::kSheetStudentName), caption, block(Qt::AlignRight, 22));
-  out.rule(14);
-  out.paragraph(toQString(content::kSheetCounsellorRemarks), caption, block(Qt::AlignRight, 18));
-  for (int line = 0; line < kRemarkLines; ++line) out.rule(line == 0 ? 14 : 22);
+  out.paragraph(toQString(content::kSheetStudentName), caption, block(Qt::AlignRight, 14));
+  out.markClosingLines();
+  out.rule(8);
+  out.paragraph(toQString(content::kSheetCounsellorRemarks), caption, block(Qt::AlignRight, 10));
+  for (int line = 0; line < kRemarkLines; ++line) out.rule(line == 0 ? 8 : 16);
 }
 
 QAbstractTextDocumentLayout::PaintContext printContext() {
@@ -202,19 +251,97 @@ QAbstractTextDocumentLayout::PaintContext printContext() {
   return context;
 }
 
-/// Lays `document` out on pages of `page` (device pixels) for `device`.
-void layOut(QTextDocument &document, QPaintDevice &device, const QSizeF &page) {
-  document.documentLayout()->setPaintDevice(&device);
-  document.setPageSize(page);
+QFont headerFont(qreal points, bool bold) {
+  QFont font = arabicFont(points);
+  font.setBold(bold);
+  return font;
 }
 
-/// Draws page `index` of a laid-out document with its top left at `origin`.
+/// The band at the top of every page, in device pixels: the title, and under it the date and the
+/// page's number, then a gap.
+qreal headerHeight(QPaintDevice &device) {
+  const QFontMetricsF title(latinTextFont(headerFont(kTitlePoints, true)), &device);
+  const QFontMetricsF line(headerFont(kHeaderPoints, false), &device);
+  return title.height() + line.height() + kHeaderGapMillimetres / 25.4 * device.logicalDpiY();
+}
+
+/// Draws the header of page `index` of `pages` in `band` (device pixels): the title centred, the
+/// date at the right; and when there is more than one page, its number at the left.
+void drawHeader(QPainter &painter, const QTextDocument &document, const QRectF &band, int index, int pages) {
+  QPaintDevice &device = *painter.device();
+  const QFont titleFont(latinTextFont(headerFont(kTitlePoints, true)), &device);
+  const QFont lineFont(headerFont(kHeaderPoints, false), &device);
+  const qreal titleHeight = QFontMetricsF(titleFont).height();
+  const QRectF line(band.left(), band.top() + titleHeight, band.width(), QFontMetricsF(lineFont).height());
+  painter.save();
+  painter.setPen(Qt::black);
+  painter.setLayoutDirection(Qt::RightToLeft);
+  painter.setFont(titleFont);
+  painter.drawText(QRectF(band.left(), band.top(), band.width(), titleHeight), Qt::AlignCenter,
+                   document.metaInformation(QTextDocument::DocumentTitle));
+  painter.setFont(lineFont);
+  painter.drawText(line, Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+                   document.property(kDateLineProperty).toString());
+  if (pages > 1)
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignAbsolute | Qt::AlignVCenter,
+                     toQString(content::kSheetPageOf).arg(index + 1).arg(pages));
+  painter.restore();
+}
+
+/// The paragraph marked with `state`.
+QTextBlock markedBlock(const QTextDocument &document, int state) {
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+    if (b.userState() == state) return b;
+  return {};
+}
+
+/// The page a point of the laid-out document falls on.
+int pageOf(const QTextDocument &document, qreal y) {
+  return static_cast<int>(std::floor(y / document.pageSize().height()));
+}
+
+void setPageBreakBefore(QTextDocument &document, const QTextBlock &block, bool breakBefore) {
+  QTextBlockFormat format = block.blockFormat();
+  format.setPageBreakPolicy(breakBefore ? QTextFormat::PageBreak_AlwaysBefore : QTextFormat::PageBreak_Auto);
+  QTextCursor(block).setBlockFormat(format);
+  // Laid out afresh from the top: the layout's own update after a changed format can leave
+  // later blocks where they stood.
+  document.markContentsDirty(0, document.characterCount());
+}
+
+/// Keeps the name and remarks lines from standing alone on a page: when they do not end on the
+/// page of what leads in to them (the last wish, or the wishes in columns with their heading),
+/// that goes over to the next page with them, if they fit on one page together.
+void keepClosingLinesWithWhatLeadsIn(QTextDocument &document) {
+  const QTextBlock closing = markedBlock(document, kClosingLinesState);
+  const QTextBlock heading = markedBlock(document, kWishesHeadingState);
+  if (!closing.isValid() || !heading.isValid()) return;
+  QTextBlock leadIn = closing.previous();
+  if (QTextCursor(leadIn).currentTable()) leadIn = heading;
+  for (const QTextBlock &b : {heading, leadIn}) setPageBreakBefore(document, b, false);
+  QAbstractTextDocumentLayout *layout = document.documentLayout();
+  const qreal top = layout->blockBoundingRect(leadIn).top();
+  const qreal bottom = layout->blockBoundingRect(document.lastBlock()).bottom();
+  if (pageOf(document, bottom - 1) == pageOf(document, top) || bottom - top > document.pageSize().height()) return;
+  setPageBreakBefore(document, leadIn, true);
+}
+
+/// Lays `document` out for `device`, on pages of `page` (device pixels) less the header.
+void layOut(QTextDocument &document, QPaintDevice &device, const QSizeF &page) {
+  document.documentLayout()->setPaintDevice(&device);
+  document.setPageSize(QSizeF(page.width(), page.height() - headerHeight(device)));
+  keepClosingLinesWithWhatLeadsIn(document);
+}
+
+/// Draws page `index` of a laid-out document, its header first, with its top left at `origin`.
 void drawPage(QTextDocument &document, QPainter &painter, QPointF origin, int index) {
   const QSizeF page = document.pageSize();
+  const qreal header = headerHeight(*painter.device());
+  drawHeader(painter, document, QRectF(origin, QSizeF(page.width(), header)), index, document.pageCount());
   QAbstractTextDocumentLayout::PaintContext context = printContext();
   context.clip = QRectF(QPointF(0, index * page.height()), page);
   painter.save();
-  painter.translate(origin.x(), origin.y() - index * page.height());
+  painter.translate(origin.x(), origin.y() + header - index * page.height());
   painter.setClipRect(context.clip);
   document.documentLayout()->draw(&painter, context);
   painter.restore();
@@ -292,13 +419,13 @@ std::unique_ptr<QTextDocument> makeResultSheet(const ResultSheet &sheet) {
   option.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
   document->setDefaultTextOption(option);
 
+  // The title and the date head every page (see drawHeader). The left-to-right mark keeps the
+  // date one left-to-right run: after Arabic letters its three numbers would otherwise be laid
+  // out right to left, as 17-12-2026.
+  document->setMetaInformation(QTextDocument::DocumentTitle, toQString(content::kProgramTitle));
+  document->setProperty(kDateLineProperty, toQString(content::kSheetPrintedOn) + QStringLiteral(" \u200E") +
+                                               sheet.printedOn.toString(Qt::ISODate));
   SheetWriter out(*document);
-  out.paragraph(toQString(content::kProgramTitle), textFormat(latinTextFont(arabicFont(kTitlePoints))),
-                block(Qt::AlignHCenter, 0, 2));
-  // The left-to-right mark keeps the date one left-to-right run: after Arabic letters its three
-  // numbers would otherwise be laid out right to left, as 17-12-2026.
-  out.paragraph(toQString(content::kSheetPrintedOn) + QStringLiteral(" \u200E") + sheet.printedOn.toString(Qt::ISODate),
-                arabic(kBodyPoints, false), block(Qt::AlignRight));
   writeSummary(out, sheet.snapshot);
   writeList(out, sheet.list);
   writeWishes(out, sheet.wishes);

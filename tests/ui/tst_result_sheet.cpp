@@ -137,9 +137,12 @@ QString runTool(const QString &tool, const QStringList &arguments) {
 /// sides.
 QString comparable(const QString &text) {
   QString folded = text.normalized(QString::NormalizationForm_KC);
-  folded.removeIf([](QChar c) { return c.isSpace() || c.category() == QChar::Other_Format || c == u'(' || c == u')'; });
+  // Within words, before the blanks go: a word's last lam and the next line's first alef are no
+  // ligature.
   static const QRegularExpression lamAlef(QStringLiteral("\u0644[\u0627\u0623\u0625\u0622]"));
-  return folded.remove(lamAlef);
+  folded.remove(lamAlef);
+  folded.removeIf([](QChar c) { return c.isSpace() || c.category() == QChar::Other_Format || c == u'(' || c == u')'; });
+  return folded;
 }
 
 /// The whole numbers pdftotext reads, each on its own, sorted.
@@ -149,6 +152,29 @@ QStringList numbersIn(const QString &text) {
   for (auto it = number.globalMatch(text); it.hasNext();) numbers << it.next().captured();
   numbers.sort();
   return numbers;
+}
+
+/// The number of pages pdfinfo reads in `pdf`.
+int pagesIn(const QString &pdf) {
+  const QString info = runTool(QStringLiteral("pdfinfo"), {pdf});
+  const qsizetype at = info.indexOf(QStringLiteral("Pages:"));
+  return at < 0 ? 0 : info.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
+}
+
+/// The text pdftotext reads on page `page` (from 1) of `pdf`.
+QString pageText(const QString &pdf, int page) {
+  return runTool(QStringLiteral("pdftotext"),
+                 {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"), QString::number(page),
+                  QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+}
+
+/// `count` wishes as students type them: a job, a few words long.
+std::vector<std::string> ordinaryWishes(int count) {
+  static const std::array<const char *, 6> jobs{"طبيب أطفال",     "مهندس برمجيات", "Pilot A380",
+                                                "معلم لغة عربية", "محاسب قانوني",  "مصمم جرافيك"};
+  std::vector<std::string> wishes;
+  for (int i = 0; i < count; ++i) wishes.push_back(jobs[static_cast<std::size_t>(i) % jobs.size()]);
+  return wishes;
 }
 
 /// Closes every modal window that opens while it lives, and records what each was.
@@ -207,22 +233,21 @@ private slots:
     const auto document = ui::makeResultSheet(sheetOf(kCodeAD));
     const QList<QTextTable *> tables = tablesOf(*document);
     QVERIFY(!tables.isEmpty());
-    // Row by row, from the right: the screen's captions, the cells as they stand (an empty one
-    // stays empty), the totals and the code.
+    // Row by row, from the right: the screen's captions, each test's row with what it counts
+    // under its name, the cells as they stand (an empty one stays empty), the totals and the code.
     QStringList expected{q(content::kSummaryTestHeader), u("A"), u("B"), u("C"), u("D")};
     for (std::size_t t = 0; t < 3; ++t) {
-      expected << q(content::kSummaryTestNames[t]);
+      expected << q(content::kSummaryTestNames[t]) + q(content::kSheetTestMeasures[t]);
       for (std::size_t i = 0; i < 4; ++i) expected << QString::fromStdString(kCodeAD.cells[i][t]);
     }
     expected << q(content::kSummaryTotalCaption) << u("31") << u("6") << u("3") << u("31");
     expected << q(content::kTopResultCaption) << u("AD");
     QCOMPARE(readingOrder(tables[0]), expected);
-
-    const QStringList paragraphs = paragraphsOf(*document);
-    QCOMPARE(paragraphs.value(0), u("Zelmora"));
-    QVERIFY2(paragraphs.value(1).startsWith(q(content::kSheetPrintedOn)) &&
-                 paragraphs.value(1).endsWith(u("2026-12-17")),
-             qPrintable(paragraphs.value(1)));
+    // Every cell on the middle of its row.
+    for (QTextTable *table : tables)
+      for (int row = 0; row < table->rows(); ++row)
+        for (int column = 0; column < table->columns(); ++column)
+          QCOMPARE(table->cellAt(row, column).format().verticalAlignment(), QTextCharFormat::AlignMiddle);
   }
 
   void listEntriesEachOnceInReadingOrder_data() {
@@ -240,9 +265,10 @@ private slots:
 
     QStringList expected;
     for (const std::string_view entry : distinctEntries(*resultListOfCode(snapshot.code))) expected << q(entry);
-    const QStringList cells = readingOrder(tables[1]);
-    // Every cell holds an entry: an empty one would read as "" here.
-    QCOMPARE(cells, expected);
+    // Every cell is a cell of its own; what the last row leaves stays empty cells, and only there.
+    const int columns = tables[1]->columns();
+    while (expected.size() % columns != 0) expected << QString();
+    QCOMPARE(readingOrder(tables[1]), expected);
     QVERIFY(!paragraphsOf(*document).contains(q(content::kNoListNotice)));
   }
 
@@ -275,7 +301,7 @@ private slots:
                                u("طبيب"),  q(content::kSheetStudentName),
                                QString(),  q(content::kSheetCounsellorRemarks),
                                QString(),  QString(),
-                               QString(),  QString()};
+                               QString()};
     QCOMPARE(paragraphs.mid(heading + 1), expected);
   }
 
@@ -324,15 +350,78 @@ private slots:
     }
     numbers.sort();
     QCOMPARE(numbersIn(read), numbers);
+  }
 
-    // One page, or two for the longest list: something to hand over, not a report.
-    if (const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo")); !pdfinfo.isEmpty()) {
-      const QString info = runTool(pdfinfo, {pdf});
-      const qsizetype at = info.indexOf(QStringLiteral("Pages:"));
-      QVERIFY(at >= 0);
-      const int pages = info.mid(at + 6).section(QLatin1Char('\n'), 0, 0).trimmed().toInt();
-      QVERIFY2(pages >= 1 && pages <= 2, qPrintable(QString::number(pages)));
+  void everyResultOnOnePageUpToTenWishes_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("wishes");
+    // A code with a list, a code without one, and each three-quadrant screen's list.
+    for (const char *code : {"B", "AD", "AC", "ABC", "ABD", "ACD", "BCD"})
+      for (const int wishes : {1, 5, 10}) QTest::addRow("%s, %d wishes", code, wishes) << u(code) << wishes;
+  }
+
+  void everyResultOnOnePageUpToTenWishes() {
+    QFETCH(QString, code);
+    QFETCH(int, wishes);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+      QSKIP("pdftotext (Debian package poppler-utils) is not installed: scripts/install-deps");
+    SummarySnapshot snapshot = kCodeABCD;
+    snapshot.code = code.toStdString();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const std::vector<std::string> typed = ordinaryWishes(wishes);
+    const QString pdf = printToPdf(sheetOf(snapshot, typed), dir, code);
+    QCOMPARE(pagesIn(pdf), 1);
+    // The whole sheet on it: title, date, code, every wish, the lines to fill in; no page number.
+    const QString read = pageText(pdf, 1), text = comparable(read);
+    // (pdftotext reads the date's colon after the date.)
+    QStringList mustRead{u("Zelmora"),
+                         u("2026-12-17"),
+                         q(content::kSheetPrintedOn).remove(u':'),
+                         code,
+                         q(content::kSheetStudentName),
+                         q(content::kSheetCounsellorRemarks)};
+    for (const std::string &wish : typed) mustRead << QString::fromStdString(wish);
+    for (const QString &expected : mustRead)
+      QVERIFY2(text.contains(comparable(expected)), qPrintable(expected + QStringLiteral(" not read in:\n") + read));
+    QVERIFY2(!text.contains(comparable(q(content::kSheetPageOf).section(u' ', 0, 0))), qPrintable(read));
+  }
+
+  void longWishesRepeatTheHeaderOnTheNextPage_data() {
+    QTest::addColumn<QString>("code");
+    QTest::newRow("B") << u("B");
+    QTest::newRow("ABC") << u("ABC");
+  }
+
+  void longWishesRepeatTheHeaderOnTheNextPage() {
+    QFETCH(QString, code);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+      QSKIP("pdftotext (Debian package poppler-utils) is not installed: scripts/install-deps");
+    SummarySnapshot snapshot = kCodeABCD;
+    snapshot.code = code.toStdString();
+    // Thirty wishes, each a sentence long.
+    std::vector<std::string> typed;
+    for (const std::string &wish : ordinaryWishes(30))
+      typed.push_back(wish + " في مستشفى أو شركة كبيرة في المدينة مع فرصة للسفر والتدريب");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString pdf = printToPdf(sheetOf(snapshot, typed), dir, code);
+    const int pages = pagesIn(pdf);
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    for (int page = 1; page <= pages; ++page) {
+      const QString read = pageText(pdf, page), text = comparable(read);
+      const QString pageOf = q(content::kSheetPageOf).arg(page).arg(pages);
+      for (const QString &expected : {u("Zelmora"), q(content::kSheetPrintedOn).remove(u':'), u("2026-12-17"), pageOf})
+        QVERIFY2(text.contains(comparable(expected)),
+                 qPrintable(QStringLiteral("page %1: %2 not read in:\n%3").arg(page).arg(expected, read)));
     }
+    // The lines to fill in share their page with a wish: they never stand alone.
+    const QString last = comparable(pageText(pdf, pages));
+    QVERIFY(last.contains(comparable(q(content::kSheetStudentName))));
+    QVERIFY(last.contains(comparable(q(content::kSheetCounsellorRemarks))));
+    QVERIFY(std::any_of(typed.begin(), typed.end(), [&](const std::string &wish) {
+      return last.contains(comparable(QString::fromStdString(wish)));
+    }));
   }
 
   void fontsAreEmbedded() {
