@@ -227,6 +227,8 @@ void writeWishes(SheetWriter &out, const std::vector<std::string> &wishes) {
   plain.setBorder(0);
   plain.setBorderStyle(QTextFrameFormat::BorderStyle_None);
   plain.setCellPadding(0);
+  // The paragraph after a table loses its own top margin: the table keeps the distance.
+  plain.setBottomMargin(14);
   table->setFormat(plain);
   for (int i = 0; i < texts.size(); ++i) {
     QTextCursor in = table->cellAt(i % rows, 1 - i / rows).firstCursorPosition();
