@@ -494,7 +494,8 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&document](QPrinter *target) { printResultSheet(*document, *target); });
 
-  // Printing waits for the server's answer, in the event loop.
+  // Printing waits for the server's answer, in the event loop. (Were Qt's caption for Print ever
+  // not found, its own Print would stay, and its dialog would offer the PDF file alone.)
   if (QAction *print = printActionOf(preview)) {
     QObject::disconnect(print, &QAction::triggered, &preview, nullptr);
     auto *widget = preview.findChild<QPrintPreviewWidget *>();
@@ -507,12 +508,12 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
       QPrintDialog dialog(&printer, &preview);
       dialog.setObjectName(QStringLiteral("PrintDialog"));
       dressQtDialog(dialog, &preview);
-      const bool accepted = dialog.exec() == QDialog::Accepted;
-      PrintServer::reachFromThisThread(false);
-      if (accepted && widget) {
+      // The job goes to the server from this thread too: it stays reached until it is sent.
+      if (dialog.exec() == QDialog::Accepted && widget) {
         widget->print();
         preview.accept();
       }
+      PrintServer::reachFromThisThread(false);
     };
     QObject::connect(print, &QAction::triggered, &preview, [&server, &preview, print, printNow] {
       if (server.state() != PrintServer::State::Asking) return printNow();
