@@ -401,9 +401,15 @@ void fitToToolBar(QPrintPreviewDialog &preview) {
   const QScreen *screen = preview.parentWidget() ? preview.parentWidget()->screen() : QGuiApplication::primaryScreen();
   if (!bar || !screen) return;
   const QRect room = screen->availableGeometry();
+  const int frame = 2 * preview.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 16;
+  // On a screen too narrow even so, the buttons this sheet has no use for give way first: it is
+  // made for A4 portrait, and its page is set up already.
+  if (bar->sizeHint().width() + frame > room.width() * 95 / 100)
+    for (const char *caption : {"Portrait", "Landscape", "Page setup"})
+      for (QAction *action : preview.findChildren<QAction *>())
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", caption)) action->setVisible(false);
   preview.adjustSize();
-  const QSize wanted(bar->sizeHint().width() + 2 * preview.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 16,
-                     room.height() * 9 / 10);
+  const QSize wanted(bar->sizeHint().width() + frame, room.height() * 9 / 10);
   preview.resize(wanted.boundedTo(room.size() * 95 / 100).expandedTo(preview.size().boundedTo(room.size())));
 }
 
@@ -490,7 +496,9 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
   printer.setDocName(toQString(content::kProgramTitle));
   QPrintPreviewDialog preview(&printer, parent);
   preview.setObjectName(QStringLiteral("PrintPreview"));
-  dressQtDialog(preview, parent);
+  // The program's font at its own size, not the screen's zoom: a zoomed font widens the tool
+  // bar's page and zoom boxes past the screen, and the page itself is zoomed in the preview.
+  dressQtDialog(preview, nullptr);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&document](QPrinter *target) { printResultSheet(*document, *target); });
 
@@ -499,7 +507,7 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
   if (QAction *print = printActionOf(preview)) {
     QObject::disconnect(print, &QAction::triggered, &preview, nullptr);
     auto *widget = preview.findChild<QPrintPreviewWidget *>();
-    const auto printNow = [&preview, &printer, &server, widget] {
+    const auto printNow = [&preview, &printer, &server, widget, parent] {
       const bool reach = server.state() == PrintServer::State::Answered;
       if (!reach) showPrintServerSilent(&preview);
       PrintServer::reachFromThisThread(reach);
@@ -507,7 +515,7 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
       if (reach) printer.setOutputFormat(QPrinter::NativeFormat);
       QPrintDialog dialog(&printer, &preview);
       dialog.setObjectName(QStringLiteral("PrintDialog"));
-      dressQtDialog(dialog, &preview);
+      dressQtDialog(dialog, parent); // in the screen's font, at its zoom
       // The job goes to the server from this thread too: it stays reached until it is sent.
       if (dialog.exec() == QDialog::Accepted && widget) {
         widget->print();
