@@ -586,12 +586,23 @@ private slots:
     QVERIFY(summary->isVisible());
   }
 
+  void qtsOwnDialogsShowWhole_data() {
+    QTest::addColumn<qreal>("zoom");
+    QTest::newRow("zoom 1") << 1.0;
+    QTest::newRow("zoom 2") << 2.0;
+  }
+
   void qtsOwnDialogsShowWhole() {
     // Also run on a 1280 x 720 laptop at 150 % (see tests/CMakeLists.txt).
+    QFETCH(qreal, zoom);
     ScreenFlow flow;
     bringToSummary(flow, {0, 10, 0, 0}, {5, 5, 0, 0}); // code B
     ui::ScreenWindow *summary = flow.current();
     test::click(test::control(summary, QStringLiteral("Command2")));
+    // The screen's font as a zoom step leaves it: the dialogs open in it.
+    QFont zoomed = summary->font();
+    zoomed.setPointSizeF(zoomed.pointSizeF() * zoom);
+    summary->setFont(zoomed);
     summary->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(summary));
     QStringList hidden, cut, icons, looks;
