@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -67,10 +66,7 @@ std::span<const Move> transitionTable() { return kMoves; }
 
 QString screenName(Screen screen) { return QStringLiteral("Form%1").arg(static_cast<int>(screen) + 1); }
 
-ScreenFlow::ScreenFlow() {
-  // Zoom keys work wherever the focus is on a screen.
-  if (QCoreApplication *app = QCoreApplication::instance()) app->installEventFilter(this);
-}
+ScreenFlow::ScreenFlow() = default;
 
 ScreenFlow::~ScreenFlow() = default;
 
@@ -118,6 +114,9 @@ ScreenWindow &ScreenFlow::build(Screen which) {
           [this, which](ThreeQuadrantScreen code) { request(which, Intent::Result, code); });
   connect(made, &ScreenWindow::endRequested, this, [this, which] { request(which, Intent::End); });
   connect(made, &ScreenWindow::closed, this, &ScreenFlow::endProgram);
+  connect(made, &ScreenWindow::zoomRequested, this, [this, which](int direction) {
+    if (m_current == which) stepZoom(direction);
+  });
   connect(this, &ScreenFlow::ended, made, &ScreenWindow::programEnded);
   return *held;
 }
@@ -169,25 +168,6 @@ void ScreenFlow::setZoom(double zoom) {
       m_zoom = std::max(std::min(zoom, 1.0), fittingZoom(shown->layoutSize(), m_frame, area.size(), zoom));
   }
   fitAll();
-}
-
-bool ScreenFlow::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() != QEvent::KeyPress) return false;
-  auto *key = static_cast<QKeyEvent *>(event);
-  if (!key->modifiers().testFlag(Qt::ControlModifier)) return false;
-  auto *widget = qobject_cast<QWidget *>(watched);
-  const ScreenWindow *shown = current();
-  if (!widget || !shown || widget->window() != shown) return false;
-  switch (key->key()) {
-  // However the keyboard makes the plus: with Shift, as Ctrl+=, or on the keypad.
-  case Qt::Key_Plus:
-  case Qt::Key_Equal: stepZoom(1); return true;
-  case Qt::Key_Minus:
-  case Qt::Key_Underscore: stepZoom(-1); return true;
-  case Qt::Key_0:
-  case Qt::Key_ParenRight: stepZoom(0); return true;
-  default: return false;
-  }
 }
 
 void ScreenFlow::request(Screen from, Intent intent, std::optional<ThreeQuadrantScreen> code) {

@@ -79,9 +79,6 @@ public:
 
   AssessmentRecord &record() { return m_record; }
 
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override;
-
 signals:
   void screenShown(zelmora::ui::Screen screen);
   void ended();

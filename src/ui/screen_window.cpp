@@ -8,9 +8,11 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 
 #include <algorithm>
 #include <iterator>
@@ -104,9 +106,46 @@ ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
   contrast::setPalette(*this, p);
   setAutoFillBackground(true);
   contrast::addSwitchKey(*this);
+  addZoomKeys();
 }
 
 ScreenWindow::~ScreenWindow() = default;
+
+void ScreenWindow::addZoomKeys() {
+  // Window shortcuts: they work whatever control of the screen has the focus, and not while a
+  // message box over it has it. Besides the platform's own zoom keys, the plus however a
+  // keyboard makes it: Ctrl+= unshifted, with Shift as '+' or '='. The keypad's plus, minus and
+  // 0 match these too: a shortcut that has no keypad variant of its own takes the keypad's key.
+  const struct {
+    const char *name;
+    int direction;
+    QList<QKeySequence> keys;
+  } zoomKeys[]{
+      {"ZoomIn",
+       1,
+       {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)}},
+      {"ZoomOut",
+       -1,
+       {QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Underscore),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Underscore)}},
+      {"ZoomReset",
+       0,
+       {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::CTRL | Qt::Key_ParenRight),
+        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_ParenRight)}},
+  };
+  for (const auto &[name, direction, keys] : zoomKeys) {
+    auto *action = new QAction(this);
+    action->setObjectName(QLatin1String(name));
+    QList<QKeySequence> distinct;
+    for (const QKeySequence &key : keys)
+      if (!key.isEmpty() && !distinct.contains(key)) distinct << key;
+    action->setShortcuts(distinct);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, direction = direction] { emit zoomRequested(direction); });
+    addAction(action);
+  }
+}
 
 void revealToScreenReader(QWidget *control) {
   control->show();

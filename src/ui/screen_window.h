@@ -76,6 +76,8 @@ signals:
   void endRequested();
   /// The student closed the window, which ends the program at once.
   void closed();
+  /// The student pressed a zoom key: one step larger (+1), smaller (-1), or back to 100 % (0).
+  void zoomRequested(int direction);
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -90,6 +92,8 @@ private:
     QMargins margins;
   };
   void takePlaces();
+  /// Ctrl+Plus, Ctrl+Minus and Ctrl+0, as actions of the window.
+  void addZoomKeys();
 
   Screen m_which;
   SpokenNotice *m_notice = nullptr; // what say() sends, made at the first saying

@@ -188,6 +188,8 @@ private slots:
     answerBox->setCurrentIndex(1);
     flow.jumpTo(Screen::Form1);
     QWidget *test = flow.current();
+    // Keys reach the window the student works in: the active one.
+    QVERIFY(QTest::qWaitForWindowActive(test));
     for (int row : {0, 3, 7}) test::click(control(test, QStringLiteral("Check3(%1)").arg(row)));
     const auto boxes = [&] {
       QList<bool> ticked;
@@ -229,6 +231,47 @@ private slots:
     QTest::keyClick(focus, Qt::Key_Plus, Qt::ControlModifier);
     flow.jumpTo(Screen::Form15);
     QCOMPARE(flow.current()->zoom(), fitting(flow.current(), flow.zoom()));
+  }
+
+  // Every zoom key works wherever the focus is on the screen shown, from 150 %, on a desktop with
+  // room for 200 %: in a text entry, a list, a combo box, a read-only text, on a box or a button.
+  void zoomKeysWorkWhereverTheFocusIs_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<double>("zoom");
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier, shift = Qt::ControlModifier | Qt::ShiftModifier,
+                                keypad = Qt::ControlModifier | Qt::KeypadModifier;
+    QTest::newRow("Ctrl+Plus, statement box") << Screen::Form1 << "Check3(4)" << int(Qt::Key_Plus) << ctrl << 1.75;
+    QTest::newRow("Ctrl+=, wish entry") << Screen::Form8 << "Text1" << int(Qt::Key_Equal) << ctrl << 1.75;
+    QTest::newRow("Ctrl+Shift+=, wishes list") << Screen::Form8 << "List1" << int(Qt::Key_Plus) << shift << 1.75;
+    QTest::newRow("keypad plus, summary wishes") << Screen::Form7 << "Label8" << int(Qt::Key_Plus) << keypad << 1.75;
+    QTest::newRow("Ctrl+Minus, combo box") << Screen::Form9 << "Combo1(2)" << int(Qt::Key_Minus) << ctrl << 1.25;
+    QTest::newRow("keypad minus, sheet box") << Screen::Form5 << "Check1(0)" << int(Qt::Key_Minus) << keypad << 1.25;
+    QTest::newRow("Ctrl+_, wish entry") << Screen::Form8 << "Text1" << int(Qt::Key_Underscore) << shift << 1.25;
+    QTest::newRow("Ctrl+0, instructions") << Screen::Form15 << "Command1" << int(Qt::Key_0) << ctrl << 1.0;
+    QTest::newRow("keypad 0, result grid") << Screen::Form11 << "Command3" << int(Qt::Key_0) << keypad << 1.0;
+    QTest::newRow("Ctrl+Shift+0, wish entry") << Screen::Form8 << "Text1" << int(Qt::Key_ParenRight) << shift << 1.0;
+  }
+  void zoomKeysWorkWhereverTheFocusIs() {
+    QFETCH(Screen, screen);
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(double, zoom);
+    ScreenFlow flow;
+    flow.setWorkArea(QRect(0, 0, 4000, 3000));
+    flow.setZoom(1.5);
+    flow.jumpTo(screen);
+    QVERIFY(QTest::qWaitForWindowActive(flow.current()));
+    QWidget *target = control(flow.current(), focus);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+    QCOMPARE(flow.zoom(), zoom);
+    QCOMPARE(flow.current()->zoom(), zoom);
+    // The key only zooms: what the control holds stays.
+    if (auto *entry = qobject_cast<QLineEdit *>(target)) QCOMPARE(entry->text(), QString());
   }
 
   // A dark desktop palette installed before the screens are built changes no pixel of them.
