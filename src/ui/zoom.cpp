@@ -53,11 +53,12 @@ void drawFrame(QPainter &painter, const QRect &rect, double width, const QColor 
     painter.drawRect(rect.adjusted(0, 0, -1, -1));
     return;
   }
+  // QRectF's right and bottom are the far edges, one past QRect's last pixel.
   const QRectF r(rect);
   painter.fillRect(QRectF(r.left(), r.top(), r.width(), width), colour);
-  painter.fillRect(QRectF(r.left(), r.bottom() + 1 - width, r.width(), width), colour);
+  painter.fillRect(QRectF(r.left(), r.bottom() - width, r.width(), width), colour);
   painter.fillRect(QRectF(r.left(), r.top(), width, r.height()), colour);
-  painter.fillRect(QRectF(r.right() + 1 - width, r.top(), width, r.height()), colour);
+  painter.fillRect(QRectF(r.right() - width, r.top(), width, r.height()), colour);
 }
 
 double fittingZoom(QSize base, QMargins frame, QSize area, double wanted) {
