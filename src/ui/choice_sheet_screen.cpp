@@ -159,7 +159,7 @@ QString withValue(const QString &what, const QString &value) {
 /// A group frame with its letter at the top left of the border, as the sheets have always shown
 /// it. QGroupBox keeps the grouping role for screen readers; the drawing is ours because under
 /// right to left the style would put the title at the top right.
-class GroupFrame final : public QGroupBox, public ZoomAware {
+class GroupFrame final : public QGroupBox {
   Q_DISABLE_COPY_MOVE(GroupFrame)
 public:
   GroupFrame(QWidget *parent, const QString &objectName, Quadrant group, const QRect &geometry)
@@ -169,13 +169,14 @@ public:
     setAccessibleName(spokenGroup(group));
   }
 
-  void zoomChanged(double zoom) override {
-    m_zoom = zoom;
-    m_captionFont = sansFont(18 * zoom);
-    update();
+protected:
+  void resizeEvent(QResizeEvent *event) override {
+    QGroupBox::resizeEvent(event);
+    // The caption and the lines at the window's zoom.
+    m_zoom = zoomOf(*this);
+    m_captionFont = sansFont(18 * m_zoom);
   }
 
-protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
     // In high contrast: the dark ground, one light line twice as heavy, and a light letter.
@@ -227,7 +228,7 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
                            {.font = arabicFont(place.headingPoints), .text = place.headingColour});
   // The heading reaches below its band; centred on the band, the taller line of the free Arabic
   // face sits where the layout's face put its letters, inside the band's two lines.
-  heading->setContentsMargins(0, 0, 0, pixelsOfTwips(place.heading[3] - kBandHeight));
+  heading->setPadding({0, 0, 0, pixelsOfTwips(place.heading[3] - kBandHeight)});
 
   std::vector<QWidget *> readingOrder;
   auto addBox = [&](QWidget *parent, Quadrant group, const char *array, int item, const QRect &geometry) {

@@ -64,7 +64,7 @@ FitLimits textLimits(const QFont &stated) {
 FitLimits atZoom(FitLimits limits, double zoom) {
   if (zoom == 1) return limits;
   limits.smallestPointSize *= zoom;
-  if (zoom < 1) limits.smallestPointSize -= 1;
+  limits.smallestPointSize -= 1;
   return limits;
 }
 

@@ -46,9 +46,10 @@ QFont fittedFont(const QFont &stated, const FitLimits &limits, const std::functi
 /// never below 9 points (or the stated size, where that is smaller).
 FitLimits textLimits(const QFont &stated);
 
-/// `limits` for a text drawn at `zoom`: the smallest size scales with it. Below zoom 1 (a screen
-/// too small for the layout) a text that only just fitted at zoom 1 may lose a pixel of room more
-/// than its letters shrink, so it may shrink a point further.
+/// `limits` for a text drawn at `zoom`: the smallest size scales with it. At any other zoom than 1
+/// a control's edges, margins and line gaps are rounded to whole pixels, so a text that only just
+/// fitted at zoom 1 may lose a pixel of room more than its letters grow or shrink: it may shrink a
+/// point further.
 FitLimits atZoom(FitLimits limits, double zoom);
 
 } // namespace zelmora::ui

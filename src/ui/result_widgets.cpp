@@ -5,6 +5,7 @@
 #include "ui/contrast.h"
 #include "ui/fitting.h"
 #include "ui/look.h"
+#include "ui/screen_window.h"
 #include "ui/widgets.h"
 
 #include <QFontMetrics>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextLayout>
+#include <QtMath>
 
 #include <QTextOption>
 #include <algorithm>
@@ -68,6 +70,14 @@ WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(pa
 }
 
 void WishesBox::showWholeLines() {
+  // Only when what it depends on changed: laying the view out again would move the text.
+  const double zoom = zoomOf(*this);
+  const std::tuple<double, int, int, QFont> key{zoom, height(), frameWidth(), font()};
+  if (m_arranging || key == m_arrangedFor) return;
+  m_arranging = true;
+  // A border as wide as a result cell's beside it, whole pixels.
+  if (const int border = qCeil(crispWidth(zoom, devicePixelRatioF())); border != lineWidth()) setLineWidth(border);
+  if (const int margin = zoomed(1, zoom); margin != document()->documentMargin()) document()->setDocumentMargin(margin);
   const int line = static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing()));
   const int margins = 2 * static_cast<int>(document()->documentMargin());
   const int inner = height() - 2 * frameWidth();
@@ -76,9 +86,19 @@ void WishesBox::showWholeLines() {
   const int spare = std::max(0, inner - margins - std::max(1, (inner - margins - 1) / line) * line - 1);
   // The view scrolls a line at a time, so whole lines are all it ever shows.
   setViewportMargins(0, spare / 2, 0, spare - spare / 2);
+  m_arrangedFor = {zoom, height(), frameWidth(), font()};
+  m_arranging = false;
 }
 
-void WishesBox::zoomChanged(double) { showWholeLines(); }
+void WishesBox::resizeEvent(QResizeEvent *event) {
+  QPlainTextEdit::resizeEvent(event);
+  showWholeLines();
+}
+
+void WishesBox::changeEvent(QEvent *event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::FontChange) showWholeLines();
+}
 
 void WishesBox::setLine(const std::string &line) {
   setPlainText(QString::fromStdString(line));
@@ -104,17 +124,15 @@ void ResultCell::setEntry(std::string_view text) {
   setAccessibleName(spoken.isEmpty() ? toQString(content::kSpokenEmptyCell) : spoken);
 }
 
-QRectF ResultCell::inside() const { return QRectF(rect()).adjusted(3, 1, -3, -1); }
-
-void ResultCell::resizeEvent(QResizeEvent *event) {
-  Cell::resizeEvent(event);
-  fitText();
+QRectF ResultCell::inside() const {
+  const double z = zoom();
+  return QRectF(rect()).adjusted(3 * z, z, -3 * z, -z);
 }
 
 Fit ResultCell::measureWith(const QFont &candidate) const {
   if (text().trimmed().isEmpty()) return {};
   QTextLayout layout(text(), candidate);
-  const bool fits = layOut(layout, inside(), false).fits;
+  const bool fits = layOut(layout, inside(), false, zoom()).fits;
   return {.width = fits, .height = fits};
 }
 
@@ -122,9 +140,9 @@ void ResultCell::paintText(QPaintEvent *) {
   if (text().trimmed().isEmpty()) return;
   QPainter painter(this);
   // The text stays inside the border line.
-  painter.setClipRect(rect().adjusted(1, 1, -1, -1));
+  painter.setClipRect(rect() - QMargins(edge(), edge(), edge(), edge()));
   QTextLayout layout(text(), font());
-  layOut(layout, inside(), true);
+  layOut(layout, inside(), true, zoom());
   painter.setPen(textColour());
   layout.draw(&painter, QPointF(0, 0));
 }

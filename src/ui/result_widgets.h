@@ -9,23 +9,31 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 namespace zelmora::ui {
 
 /// The wishes box of a result screen: a bordered, read-only text in the look of a result cell that
-/// wraps and scrolls, so a wishes line of any length can be read in full.
-class WishesBox final : public QPlainTextEdit, public ZoomAware {
+/// wraps and scrolls, so a wishes line of any length can be read in full. Its border and margins
+/// follow the window's zoom.
+class WishesBox final : public QPlainTextEdit {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(WishesBox)
 public:
   WishesBox(QWidget *parent, const QRect &geometry);
   void setLine(const std::string &line);
-  void zoomChanged(double zoom) override;
+
+protected:
+  void resizeEvent(QResizeEvent *event) override;
+  void changeEvent(QEvent *event) override;
 
 private:
-  /// Narrows the view to whole lines, centred in the box: no line shows cut in half.
+  /// The border and the margins at the window's zoom, then the view narrowed to whole lines,
+  /// centred in the box: no line shows cut in half.
   void showWholeLines();
+  bool m_arranging = false;
+  std::tuple<double, int, int, QFont> m_arrangedFor;
 };
 
 /// A result grid cell: result-cell background, thin border, 12 pt text centred. An entry too long
@@ -43,7 +51,6 @@ public:
 protected:
   Fit measureWith(const QFont &candidate) const override;
   void paintText(QPaintEvent *event) override;
-  void resizeEvent(QResizeEvent *event) override;
 
 private:
   QRectF inside() const;

@@ -187,7 +187,7 @@ void ScreenWindow::takePlaces() {
     QWidget *w = pending.back();
     pending.pop_back();
     if (w->isWindow()) continue;
-    m_placed.push_back({w, w->geometry(), w->font(), w->testAttribute(Qt::WA_SetFont), w->contentsMargins()});
+    m_placed.push_back({w, w->geometry(), w->font(), w->testAttribute(Qt::WA_SetFont)});
     if (qobject_cast<QGroupBox *>(w))
       for (QWidget *child : w->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) pending.push_back(child);
   }
@@ -204,10 +204,12 @@ void ScreenWindow::setZoom(double zoom) {
     if (!p.widget) continue;
     p.widget->setGeometry(zoomed(p.geometry, zoom));
     if (p.ownFont) p.widget->setFont(zoomed(p.font, zoom));
-    p.widget->setContentsMargins(zoomed(p.margins, zoom));
   }
-  for (const Placed &p : m_placed)
-    if (auto *aware = dynamic_cast<ZoomAware *>(p.widget.data())) aware->zoomChanged(zoom);
+}
+
+double zoomOf(const QWidget &widget) {
+  const auto *screen = qobject_cast<const ScreenWindow *>(widget.window());
+  return screen ? screen->zoom() : 1.0;
 }
 
 void ScreenWindow::hideAndRelease() {

@@ -14,6 +14,11 @@
 
 namespace zelmora::ui {
 
+/// The zoom of the screen `widget` is on (1 where it is on none). A control derives every length it
+/// sets in pixels (a margin, a pen, word spacing) from it, in its own resize or font-change event:
+/// a zoom step gives every control a new size and font.
+double zoomOf(const QWidget &widget);
+
 /// Shows a control the screen kept hidden until it had something to say (the result's notice,
 /// the hint line), so that a screen reader takes it as showing.
 void revealToScreenReader(QWidget *control);
@@ -45,7 +50,9 @@ public:
   virtual void programEnded() {}
 
   /// Draws the screen at `zoom` (1 is the layout as stated): every control keeps its place and
-  /// point size at zoom 1, and its pixels come from them. Every answer and state stays.
+  /// point size at zoom 1, and its pixels come from them. Every answer and state stays. The window
+  /// places the controls (geometry and font); each control derives what else it sets in pixels
+  /// from zoomOf() when its size or font changes.
   void setZoom(double zoom);
   double zoom() const { return m_zoom; }
   /// The window's size at zoom 1.
@@ -89,7 +96,6 @@ private:
     QRect geometry;
     QFont font;
     bool ownFont;
-    QMargins margins;
   };
   void takePlaces();
   /// Ctrl+Plus, Ctrl+Minus and Ctrl+0, as actions of the window.

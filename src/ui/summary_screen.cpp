@@ -132,7 +132,7 @@ void SummaryScreen::buildResultArea(const std::vector<Cell *> &tableCells) {
                              .background = colour::kResultCell,
                              .border = true,
                              .wrap = true});
-  m_noListNotice->setContentsMargins(24, 12, 24, 12);
+  m_noListNotice->setPadding({24, 12, 24, 12});
   m_noListNotice->hide();
 
   makeTitle(this, QStringLiteral("Label1(2)"), toQString(content::kWishesCaption),

@@ -3,7 +3,9 @@
 #include "ui/contrast.h"
 #include "ui/fitting.h"
 #include "ui/look.h"
+#include "ui/screen_window.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QPaintEvent>
@@ -31,7 +33,7 @@ QRectF lineInk(const QFontMetricsF &metrics, const QString &text) {
   return metrics.tightBoundingRect(QStringLiteral("\u0623\u0625\u0644\u0643\u062C\u064A\u0646()")).united(own);
 }
 
-Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
+Lines layOut(QTextLayout &layout, const QRectF &inside, bool place, double zoom) {
   QTextOption option(Qt::AlignHCenter);
   option.setWrapMode(QTextOption::WordWrap);
   option.setTextDirection(Qt::RightToLeft);
@@ -41,14 +43,14 @@ Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
   const QFontMetricsF metrics(layout.font());
   const QRectF ink = lineInk(metrics, layout.text());
   Lines lines;
-  lines.pitch = ink.height() + 1;
+  lines.pitch = ink.height() + zoom;
   lines.inkTop = ink.top();
   if (place) {
     // First count the lines, then centre the block of ink in the cell.
     QTextLayout counter(layout.text(), layout.font());
-    lines.count = layOut(counter, inside, false).count;
+    lines.count = layOut(counter, inside, false, zoom).count;
   }
-  const qreal blockTop = inside.top() + (inside.height() - (lines.count * lines.pitch - 1)) / 2;
+  const qreal blockTop = inside.top() + (inside.height() - (lines.count * lines.pitch - zoom)) / 2;
   layout.beginLayout();
   int n = 0;
   for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), ++n) {
@@ -58,7 +60,7 @@ Lines layOut(QTextLayout &layout, const QRectF &inside, bool place) {
   }
   layout.endLayout();
   lines.count = n;
-  if (n * lines.pitch - 1 > inside.height()) lines.fits = false;
+  if (n * lines.pitch - zoom > inside.height()) lines.fits = false;
   return lines;
 }
 
@@ -70,16 +72,18 @@ void setTabOrder(const std::vector<QWidget *> &controls) {
   for (std::size_t i = 1; i < controls.size(); ++i) QWidget::setTabOrder(controls[i - 1], controls[i]);
 }
 
-void centreInk(Cell &cell) {
-  const QFontMetrics metrics(cell.font());
-  const QRect ink = metrics.tightBoundingRect(cell.text());
-  const int height = cell.height();
-  const int inner = height - 2; // inside the one-pixel margin every cell keeps
-  const int baseline = 1 + (inner - metrics.height()) / 2 + metrics.ascent();
-  const int wanted = (height - ink.top() - ink.bottom()) / 2;
+void centreInk(Cell &cell) { cell.setInkCentred(); }
+
+void Cell::centreInkNow() {
+  const QFontMetrics metrics(font());
+  const QRect ink = metrics.tightBoundingRect(text());
+  const int edge = this->edge();
+  const int inner = height() - 2 * edge; // inside the margin every cell keeps
+  const int baseline = edge + (inner - metrics.height()) / 2 + metrics.ascent();
+  const int wanted = (height() - ink.top() - ink.bottom()) / 2;
   const int shift = wanted - baseline;
-  const QMargins m = cell.contentsMargins();
-  cell.setContentsMargins(m.left(), 1 + shift, m.right(), 1 - shift);
+  const QMargins m = contentsMargins();
+  setContentsMargins(m.left(), edge + shift, m.right(), edge - shift);
 }
 
 QString spokenCaption(const QString &caption) {
@@ -99,7 +103,7 @@ void nameWithoutArrows(QPushButton &button) {
 
 void fitCaption(QPushButton &button, double zoom) {
   // Room for the bevel and the focus ring on either side.
-  const int room = button.width() - 12;
+  const int room = button.width() - zoomed(12, zoom);
   const QString caption = button.text();
   const QFont stated = button.font();
   // The limits of the caption as stated, at zoom 1, taken to the window's zoom.
@@ -110,14 +114,37 @@ void fitCaption(QPushButton &button, double zoom) {
 }
 
 namespace {
-/// A standard push button whose caption is fitted again in the window's font at every zoom.
-class StandardButton final : public QPushButton, public ZoomAware {
+/// A standard push button whose caption is fitted again in the window's font whenever the window
+/// gives it a new size or font, as at a zoom step.
+class StandardButton final : public QPushButton {
 public:
   StandardButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {}
-  void zoomChanged(double zoom) override {
-    setFont(window()->font());
-    fitCaption(*this, zoom);
+  /// Fits the caption in the window's font at its zoom.
+  void fit() {
+    const std::tuple<double, QSize, QFont> now{zoomOf(*this), size(), window()->font()};
+    if (now == m_fittedFor && font() == m_fitted) return;
+    m_fitting = true;
+    setFont(std::get<2>(now));
+    fitCaption(*this, std::get<0>(now));
+    m_fitting = false;
+    m_fittedFor = now;
+    m_fitted = font();
   }
+
+protected:
+  void resizeEvent(QResizeEvent *event) override {
+    QPushButton::resizeEvent(event);
+    fit();
+  }
+  void changeEvent(QEvent *event) override {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::FontChange && !m_fitting) fit();
+  }
+
+private:
+  bool m_fitting = false;
+  std::tuple<double, QSize, QFont> m_fittedFor;
+  QFont m_fitted;
 };
 } // namespace
 
@@ -128,7 +155,7 @@ QPushButton *makeStandardButton(QWidget *parent, const QString &name, const QStr
   // Enter presses the focused button, as Space does, also outside a dialog.
   button->setAutoDefault(true);
   nameWithoutArrows(*button);
-  fitCaption(*button);
+  button->fit();
   return button;
 }
 
@@ -147,20 +174,58 @@ Cell::Cell(QWidget *parent, const QString &objectName, const QString &text, cons
   setTextFormat(Qt::PlainText);
   setTextColour(look.text);
   if (look.background) setBackgroundColour(*look.background);
-  keepInsideWindow();
-  fitText();
+  m_relayingOut = false; // built: from here on a new size or font lays the cell out again
+  relayOut();
 }
 
 void Cell::showText(const QString &text) {
   QLabel::setText(text);
+  relayOut();
+}
+
+void Cell::setPadding(const QMargins &padding) {
+  m_padding = padding;
+  relayOut();
+}
+
+void Cell::setInkCentred() {
+  m_inkCentred = true;
+  centreInkNow();
+}
+
+int Cell::edge() const { return qCeil(crispWidth(m_zoom, devicePixelRatioF())); }
+
+void Cell::relayOut() {
+  if (m_relayingOut) return;
+  m_relayingOut = true;
+  m_zoom = zoomOf(*this);
+  keepInsideWindow();
   fitText();
+  if (m_inkCentred) centreInkNow();
+  m_laidOutGeometry = geometry();
+  m_laidOutFont = font();
+  m_relayingOut = false;
+}
+
+void Cell::resizeEvent(QResizeEvent *event) {
+  QLabel::resizeEvent(event);
+  if (!m_relayingOut && (geometry() != m_laidOutGeometry || zoomOf(*this) != m_zoom)) relayOut();
+}
+
+void Cell::changeEvent(QEvent *event) {
+  QLabel::changeEvent(event);
+  // The window gives every control its font at a new zoom (also while the cell is hidden, when no
+  // resize event comes); a cell fits its stated text itself.
+  if (event->type() == QEvent::FontChange && !m_relayingOut && font() != m_laidOutFont) relayOut();
 }
 
 void Cell::keepInsideWindow() {
   // Part of a cell may lie past the window's edge; keep the text in the part that shows.
   // A centred text keeps its centre, so both sides give up the same room.
-  const int frame = m_border ? 1 : 0;
-  int left = frame, right = frame;
+  const int frame = m_border ? edge() : 0;
+  QMargins inside(frame, frame, frame, frame);
+  if (m_padding) inside = zoomed(*m_padding, m_zoom);
+  int left = inside.left(), right = inside.right();
   if (const QWidget *window = parentWidget()) {
     const int pastLeft = std::max(0, -x());
     const int pastRight = std::max(0, x() + width() - window->width());
@@ -172,7 +237,7 @@ void Cell::keepInsideWindow() {
       right += pastRight;
     }
   }
-  setContentsMargins(left, frame, right, frame);
+  setContentsMargins(left, inside.top(), right, inside.bottom());
 }
 
 void Cell::fitText() {
@@ -186,15 +251,6 @@ void Cell::fitText() {
     return;
   }
   setFont(fittedFont(stated, limits, [this](const QFont &candidate) { return measureWith(candidate); }));
-}
-
-void Cell::zoomChanged(double zoom) {
-  m_zoom = zoom;
-  // The window has given the cell its font as fitted at zoom 1, zoomed, with its margins: a legend
-  // line keeps its digit under its square that way. Only where the zoomed text no longer fits is
-  // it fitted again.
-  if (!textFits()) fitText();
-  update();
 }
 
 LegendLine::LegendLine(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry,
@@ -213,8 +269,10 @@ LegendLine::LegendLine(QWidget *parent, const QString &objectName, const QString
   while (m_afterStart < text.size() && text.at(m_afterStart).isSpace()) ++m_afterStart;
 }
 
-void LegendLine::setSquare(const QWidget *square) {
+void LegendLine::setSquare(QWidget *square) {
+  if (m_square) m_square->removeEventFilter(this);
   m_square = square;
+  if (square) square->installEventFilter(this);
   showText(m_text);
 }
 
@@ -240,6 +298,12 @@ LegendLine::Placed LegendLine::place(const QFont &font) const {
   const bool afterInside = at.afterRight - m.horizontalAdvance(t.mid(afterStart)) >= room.left();
   at.fits = beforeClear && afterInside;
   return at;
+}
+
+bool LegendLine::eventFilter(QObject *watched, QEvent *event) {
+  // A zoom step places the square after or before the line: the line follows either way.
+  if (watched == m_square && (event->type() == QEvent::Resize || event->type() == QEvent::Move)) relayOut();
+  return Cell::eventFilter(watched, event);
 }
 
 Fit LegendLine::measureWith(const QFont &candidate) const {
@@ -402,7 +466,7 @@ Fit FaceButton::measureCaption(const QFont &candidate, const QRect &room) const 
   // A command button's caption stays on one line; a box's may wrap, its lines set close.
   if (!isCheckable()) return {.width = false, .height = true};
   QTextLayout layout(text(), candidate);
-  const bool fits = layOut(layout, QRectF(room), false).fits;
+  const bool fits = layOut(layout, QRectF(room), false, zoomOf(*this)).fits;
   return {.width = fits, .height = fits};
 }
 
@@ -411,7 +475,7 @@ bool FaceButton::captionFits() const {
   return measureCaption(captionFont(room), room).whole();
 }
 
-QRect FaceButton::captionRoom() const { return rect().adjusted(3, 2, -3, -2); }
+QRect FaceButton::captionRoom() const { return rect() - zoomed(QMargins(3, 2, 3, 2), zoomOf(*this)); }
 
 QFont FaceButton::captionFont(const QRect &room) const {
   // The font steps down only when the stand-in face would cut the caption off.
@@ -444,7 +508,7 @@ void FaceButton::drawCaption(QPainter &p, const QRect &textRect) const {
     p.drawText(QPointF(std::round(baseline.x()), std::round(baseline.y())), text());
   } else {
     QTextLayout layout(text(), caption);
-    layOut(layout, QRectF(textRect), true);
+    layOut(layout, QRectF(textRect), true, zoomOf(*this));
     layout.draw(&p, QPointF(0, 0));
   }
 }
@@ -501,38 +565,43 @@ void FaceButton::paintEvent(QPaintEvent *) {
   const QColor outerBottomRight = sunken ? light : dark;
   const QColor innerTopLeft = sunken ? shade : m_face.lighter(115);
   const QColor innerBottomRight = sunken ? face.lighter(115) : shade;
-  // One device pixel at every zoom and scale, the same on all four sides, the outer one on the
-  // control's last pixel so that no strip of face shows outside it.
-  auto bevel = [&p](const QRect &b, const QColor &tl, const QColor &br) {
-    p.setPen(QPen(tl, 0));
-    p.drawLine(b.topLeft(), b.topRight());
-    p.drawLine(b.topLeft(), b.bottomLeft());
-    p.setPen(QPen(br, 0));
-    p.drawLine(b.bottomLeft(), b.bottomRight());
-    p.drawLine(b.topRight(), b.bottomRight());
+  // Whole device pixels, one at zoom 1 on any screen and as many more as the zoom makes, the same
+  // on all four sides, the outer one on the control's last pixel so that no strip of face shows
+  // outside it.
+  const double zoom = zoomOf(*this);
+  const double dpr = devicePixelRatioF();
+  const double line = std::max(1.0, std::round(zoom)) / dpr;
+  auto bevel = [&p, line](const QRect &b, const QColor &tl, const QColor &br) {
+    const QRectF f(b);
+    p.fillRect(QRectF(f.left(), f.top(), f.width(), line), tl);
+    p.fillRect(QRectF(f.left(), f.top(), line, f.height()), tl);
+    p.fillRect(QRectF(f.left(), f.bottom() - line, f.width(), line), br);
+    p.fillRect(QRectF(f.right() - line, f.top(), line, f.height()), br);
   };
+  const int step = qCeil(line);
   if (isChecked()) {
     // Pressed deeper than a button held down: a heavy dark rim, then a shaded bevel inside it.
-    p.setPen(QPen(dark, 2));
+    p.setPen(QPen(dark, 2 * line));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
-    bevel(r.adjusted(2, 2, -2, -2), shade, face.lighter(115));
+    p.drawRect(QRectF(r).adjusted(line, line, -line, -line));
+    bevel(r.adjusted(2 * step, 2 * step, -2 * step, -2 * step), shade, face.lighter(115));
   } else {
     bevel(r, outerTopLeft, outerBottomRight);
-    bevel(r.adjusted(1, 1, -1, -1), innerTopLeft, innerBottomRight);
+    bevel(r.adjusted(step, step, -step, -step), innerTopLeft, innerBottomRight);
   }
 
   QRect textRect = captionRoom();
-  if (sunken) textRect.translate(1, 1);
+  if (sunken) textRect.translate(step, step);
   p.setPen(!isEnabled() ? shade : isChecked() ? captionColourOn(face) : colour::buttonText());
   drawCaption(p, textRect);
 
   if (hasFocus()) {
     // A clear, dotted focus ring inside the bevel: keyboard users must see where they are.
-    QPen focusPen(colour::kBlack, 1, Qt::DotLine);
+    QPen focusPen(colour::kBlack, step, Qt::DotLine);
     p.setPen(focusPen);
     p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(4, 4, -5, -5));
+    const int inset = zoomed(4, zoom);
+    p.drawRect(r.adjusted(inset, inset, -inset - step, -inset - step));
   }
 }
 
@@ -546,11 +615,6 @@ Shape::Shape(QWidget *parent, const QString &objectName, const QRect &geometry, 
 
 void Shape::setFill(const QColor &colour) {
   m_look.fill = colour;
-  update();
-}
-
-void Shape::zoomChanged(double zoom) {
-  m_zoom = zoom;
   update();
 }
 
@@ -571,7 +635,8 @@ void Shape::paintEvent(QPaintEvent *) {
     p.drawEllipse(QRectF(rect()));
     return;
   }
-  const double penWidth = look.penWidth * crispWidth(m_zoom, devicePixelRatioF());
+  const double zoom = zoomOf(*this);
+  const double penWidth = look.penWidth * crispWidth(zoom, devicePixelRatioF());
   QPen pen(look.pen, penWidth);
   pen.setJoinStyle(Qt::MiterJoin);
   p.setPen(pen);
@@ -581,7 +646,7 @@ void Shape::paintEvent(QPaintEvent *) {
   const QRectF box = QRectF(rect()).adjusted(half, half, -half, -half);
   switch (look.kind) {
   case Kind::Rectangle: p.drawRect(box); break;
-  case Kind::RoundedRectangle: p.drawRoundedRect(box, 12 * m_zoom, 12 * m_zoom); break;
+  case Kind::RoundedRectangle: p.drawRoundedRect(box, 12 * zoom, 12 * zoom); break;
   case Kind::Oval: p.drawEllipse(box); break;
   case Kind::VerticalLine: p.drawLine(QPointF(width() / 2.0, 0), QPointF(width() / 2.0, height())); break;
   }

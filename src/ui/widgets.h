@@ -29,7 +29,9 @@ namespace zelmora::ui {
 /// where the stand-in font is wider than the face the layout was drawn for, or the cell runs
 /// past the window's edge, the font steps down just enough for the text to fit what shows.
 /// A kind of cell that lays its text out in its own way says how it measures and draws it.
-class Cell : public QLabel, public ZoomAware {
+/// Every length it sets in pixels (its margins, a border, word spacing) is set again from the
+/// window's zoom whenever its size or font changes, as at a zoom step.
+class Cell : public QLabel {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Cell)
 public:
@@ -51,10 +53,17 @@ public:
   /// Shows `text`, the font fitted to it. (QLabel::setText would leave the font as it was.)
   void showText(const QString &text);
 
-  void zoomChanged(double zoom) override;
+  /// The zoom the cell was last laid out at.
   double zoom() const { return m_zoom; }
+  /// Margins in pixels at zoom 1 in place of the border's (a notice set in from its border, a
+  /// heading raised above its band), kept at every zoom.
+  void setPadding(const QMargins &padding);
+  /// Keeps the ink of a one-line text centred (see centreInk) at every size, text and zoom.
+  void setInkCentred();
   /// Whether the whole text lies inside the cell, as it is drawn.
-  bool textFits() const { return measureWith(font()).whole(); }
+  bool textFits() const { return textFitsIn(font()); }
+  /// Whether the whole text would lie inside the cell drawn in `candidate`.
+  bool textFitsIn(const QFont &candidate) const { return measureWith(candidate).whole(); }
   /// The font as the layout gives it, before any fitting or zoom.
   const QFont &statedFont() const { return m_statedFont; }
 
@@ -71,16 +80,30 @@ protected:
   virtual void paintText(QPaintEvent *event);
   /// Sets the font the text fits in: the stated one where it fits, else as little less as fits.
   void fitText();
+  /// The one-pixel margin every cell keeps (its border, where it has one), at the zoom.
+  int edge() const;
 
   void paintEvent(QPaintEvent *event) override;
+  void resizeEvent(QResizeEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
+  /// Margins, font and ink, all at the window's zoom: at construction, for a new text, and when the
+  /// window gives the cell a new size or font.
+  void relayOut();
 
 private:
   void setBackgroundColour(const QColor &colour);
   void keepInsideWindow();
   /// Whether a drawn line or oval (not a rectangle) lies under part of the cell.
   bool liesOverShape() const;
+  void centreInkNow();
 
   bool m_border;
+  std::optional<QMargins> m_padding;
+  bool m_inkCentred = false;
+  bool m_relayingOut = true;
+  QRect m_laidOutGeometry;
+  QFont m_laidOutFont;
   QFont m_statedFont; // as the layout gives it, before any fitting
   FitLimits m_limits;
   double m_zoom = 1;
@@ -97,12 +120,14 @@ class LegendLine final : public Cell {
   Q_DISABLE_COPY_MOVE(LegendLine)
 public:
   LegendLine(QWidget *parent, const QString &objectName, const QString &text, const QRect &geometry, const Look &look);
-  /// The square drawn in front of the line, over its digit; the line fits its text around it.
-  void setSquare(const QWidget *square);
+  /// The square drawn in front of the line, over its digit; the line fits its text around it,
+  /// again whenever the square moves or changes size (at a zoom step).
+  void setSquare(QWidget *square);
 
 protected:
   Fit measureWith(const QFont &candidate) const override;
   void paintText(QPaintEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   /// Where the pieces of the line go in `font`: right edges of the words before and after the
@@ -118,7 +143,7 @@ private:
   qsizetype m_digitAt = -1; // the digit's place in the text
   qsizetype m_beforeEnd = 0; // the end of the words before it
   qsizetype m_afterStart = 0; // the start of the words after it
-  QPointer<const QWidget> m_square;
+  QPointer<QWidget> m_square;
 };
 
 /// How a text falls into lines in a cell.
@@ -134,13 +159,14 @@ struct Lines {
 QRectF lineInk(const QFontMetricsF &metrics, const QString &text);
 
 /// Breaks the layout's text at blanks to the width of `inside`, lines set one ink height plus a
-/// pixel apart rather than the stand-in face's much taller line box, so two lines fit where the
-/// face's own spacing leaves room for one. With `place`, centres the lines in `inside`.
-Lines layOut(QTextLayout &layout, const QRectF &inside, bool place);
+/// pixel (at `zoom`) apart rather than the stand-in face's much taller line box, so two lines fit
+/// where the face's own spacing leaves room for one. With `place`, centres the lines in `inside`.
+Lines layOut(QTextLayout &layout, const QRectF &inside, bool place, double zoom = 1);
 
-/// Centres the inked part of a one-line cell's text. A plainly centred line is placed by the
-/// face's ascent and descent, which leave room for marks these texts do not carry; in a cell one
-/// line high it can sit off centre and lose the dots under its letters to the border.
+/// Centres the inked part of a one-line cell's text, now and after every later fit. A plainly
+/// centred line is placed by the face's ascent and descent, which leave room for marks these texts
+/// do not carry; in a cell one line high it can sit off centre and lose the dots under its letters
+/// to the border.
 void centreInk(Cell &cell);
 
 /// The name of control `index` of a control array, as the forms name them: "Check3(4)".
@@ -198,8 +224,9 @@ private:
   mutable QFont m_fittedFont;
 };
 
-/// A drawn shape: rectangle, rounded rectangle, oval or straight line. It takes no input.
-class Shape final : public QWidget, public ZoomAware {
+/// A drawn shape: rectangle, rounded rectangle, oval or straight line, its pen at the window's
+/// zoom. It takes no input.
+class Shape final : public QWidget {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(Shape)
 public:
@@ -216,14 +243,12 @@ public:
 
   void setFill(const QColor &colour);
   const Look &look() const { return m_look; }
-  void zoomChanged(double zoom) override;
 
 protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
   Look m_look;
-  double m_zoom = 1;
 };
 
 } // namespace zelmora::ui

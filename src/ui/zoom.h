@@ -38,12 +38,4 @@ double crispWidth(double zoom, double devicePixelRatio);
 /// A frame `width` logical pixels wide just inside `rect`, drawn as four filled bands.
 void drawFrame(QPainter &painter, const QRect &rect, double width, const QColor &colour);
 
-/// A widget that draws something of its own at the window's zoom (a pen, a fitted text).
-class ZoomAware {
-public:
-  virtual ~ZoomAware() = default;
-  /// Called after the window has given the widget its zoomed geometry and font.
-  virtual void zoomChanged(double zoom) = 0;
-};
-
 } // namespace zelmora::ui

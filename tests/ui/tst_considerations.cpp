@@ -116,9 +116,7 @@ private slots:
     QVERIFY(prayerCell->textFits());
     QFont larger = drawn;
     larger.setPointSizeF(drawn.pointSizeF() + 0.25);
-    prayerCell->setFont(larger);
-    QVERIFY(drawn.pointSizeF() == 18 || !prayerCell->textFits());
-    prayerCell->setFont(drawn);
+    QVERIFY(drawn.pointSizeF() == 18 || !prayerCell->textFitsIn(larger));
   }
 
   void keyboardOrderAndSpokenNames() {

@@ -159,7 +159,8 @@ private slots:
       flow.setZoom(zoom);
       QVERIFY(window->zoom() <= zoom);
       QVERIFY2(workArea().contains(window->frameGeometry()), qPrintable(QString::number(zoom)));
-      QCOMPARE(cutTexts(window).join(QStringLiteral(" | ")), QString());
+      const QString at = QStringLiteral("at %1: ").arg(window->zoom());
+      QCOMPARE(at + cutTexts(window).join(QStringLiteral(" | ")), at);
     }
   }
 

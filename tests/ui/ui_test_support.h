@@ -132,9 +132,7 @@ inline QString accessibleName(QWidget *w) {
 inline bool keepsStatedSizeWhereItFits(ui::Cell *cell) {
   const QFont drawn = cell->font();
   const QFont stated = ui::zoomed(cell->statedFont(), cell->zoom());
-  cell->setFont(stated);
-  const bool fitsAsStated = cell->textFits();
-  cell->setFont(drawn);
+  const bool fitsAsStated = cell->textFitsIn(stated);
   return !fitsAsStated || (drawn.pointSizeF() == stated.pointSizeF() && drawn.stretch() == stated.stretch());
 }
 
