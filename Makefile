@@ -79,7 +79,7 @@ screenshots: build
 # Old pictures go first: a scene removed or renamed leaves no reference behind.
 reference-pictures: build
 	rm -f tests/ui/reference/*.png
-	QT_QPA_PLATFORM=offscreen build/$(PRESET)/tests/zelmora_screenshots tests/ui/reference >/dev/null
+	QT_QPA_PLATFORM=offscreen build/$(PRESET)/tests/zelmora_screenshots tests/ui/reference --reference >/dev/null
 	@echo "reference-pictures: $$(ls tests/ui/reference/*.png | wc -l) pictures in tests/ui/reference/"
 
 a11y: build

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace zelmora::shots {
@@ -28,11 +29,51 @@ bool addScene(const char *name, Scene scene) {
 
 const std::vector<std::pair<QString, Scene>> &scenes() { return registry(); }
 
-void runScene(const Scene &scene, Shooter &shooter, double zoom) {
+void runScene(const Scene &scene, Shooter &shooter, double zoom, std::optional<QRect> workArea) {
   programRandom() = HintRandom{};
   ui::ScreenFlow flow;
+  if (workArea) flow.setWorkArea(*workArea);
   flow.setZoom(zoom);
   scene(flow, shooter);
+}
+
+std::span<const ReferenceZoom> referenceZooms() {
+  static const ReferenceZoom zooms[]{
+      {1.5, QRect(0, 0, 4000, 3000), "-zoom150"},
+      {2.0, QRect(0, 0, 4000, 3000), "-zoom200"},
+      {1.0, QRect(0, 32, 911, 480), "-zoom-fitted"},
+  };
+  return zooms;
+}
+
+std::span<const char *const> zoomedReferenceScenes() {
+  // Every kind of control and every length set in pixels: legend lines with their digit squares,
+  // ticked and marked boxes, a message box, group frames, the grid and the notice of the summary,
+  // a three-quadrant grid, the wishes' entry and list.
+  static const char *const scenes[]{
+      "framing-instructions", "statement-a-marked", "sheets-subjects-ten", "summary-B",
+      "summary-AC",           "three-quadrant-ABC", "wishes-few",
+  };
+  return scenes;
+}
+
+void renderReferencePictures(const ReferenceSink &sink) {
+  for (const auto &[name, scene] : scenes()) {
+    Shooter shooter([&, &name = name](const QString &picture, const QImage &image) { sink(name, picture, image); });
+    runScene(scene, shooter);
+  }
+  for (const ReferenceZoom &zoom : referenceZooms())
+    for (const char *wanted : zoomedReferenceScenes()) {
+      const QString name = QString::fromUtf8(wanted);
+      const auto found = std::find_if(scenes().begin(), scenes().end(), [&](const auto &s) { return s.first == name; });
+      if (found == scenes().end()) {
+        std::fprintf(stderr, "no scene %s to draw at zoom\n", wanted);
+        continue;
+      }
+      const QString suffix = QString::fromLatin1(zoom.suffix);
+      Shooter shooter([&](const QString &picture, const QImage &image) { sink(name, picture + suffix, image); });
+      runScene(found->second, shooter, zoom.zoom, zoom.workArea);
+    }
 }
 
 void Shooter::save(QWidget *window, const QString &name) {

@@ -1,8 +1,10 @@
 // Renders every screen in its telling states to PNG files:
 //   zelmora_screenshots OUTDIR [scene-name-filter] [--zoom Z] [--dark]
+//   zelmora_screenshots OUTDIR --reference
 // --zoom draws every screen at zoom Z (as Ctrl+Plus would); --dark puts a dark desktop palette in
-// place before any screen is built, as a dark desktop theme would. Run on the offscreen platform
-// (make screenshots does), whose screens a configuration file can set:
+// place before any screen is built, as a dark desktop theme would; --reference draws the reference
+// pictures tst_reference compares with (every scene, and some again at other zooms). Run on the
+// offscreen platform (make screenshots does), whose screens a configuration file can set:
 //   QT_QPA_PLATFORM=offscreen:configfile=tests/ui/screens/laptop-150.json
 
 #include "screenshots.h"
@@ -25,6 +27,7 @@ int main(int argc, char *argv[]) {
     args.remove(at, 2);
   }
   if (args.removeAll(QStringLiteral("--dark")) > 0) QApplication::setPalette(zelmora::shots::darkDesktopPalette());
+  const bool reference = args.removeAll(QStringLiteral("--reference")) > 0;
   if (args.size() < 2 || zoom <= 0) {
     std::fprintf(stderr, "usage: zelmora_screenshots OUTDIR [scene-filter] [--zoom Z] [--dark]\n");
     return 2;
@@ -40,9 +43,14 @@ int main(int argc, char *argv[]) {
     else
       std::fprintf(stderr, "could not write %s\n", qPrintable(path));
   });
-  for (const auto &[name, scene] : zelmora::shots::scenes()) {
-    if (!filter.isEmpty() && !name.contains(filter)) continue;
-    zelmora::shots::runScene(scene, shooter, zoom);
+  if (reference) {
+    zelmora::shots::renderReferencePictures(
+        [&](const QString &, const QString &name, const QImage &picture) { shooter.save(picture, name); });
+  } else {
+    for (const auto &[name, scene] : zelmora::shots::scenes()) {
+      if (!filter.isEmpty() && !name.contains(filter)) continue;
+      zelmora::shots::runScene(scene, shooter, zoom);
+    }
   }
   for (const QString &path : saved) std::printf("%s\n", qPrintable(path));
   return saved.empty() ? 1 : 0;

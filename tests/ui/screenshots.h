@@ -7,9 +7,12 @@
 
 #include <QImage>
 #include <QPalette>
+#include <QRect>
 #include <QString>
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,9 +51,30 @@ bool addScene(const char *name, Scene scene);
 /// Every registered scene with its name, in the order they were registered.
 const std::vector<std::pair<QString, Scene>> &scenes();
 
-/// Runs a scene on a fresh flow drawn at `zoom`. The hint colours' generator starts over first,
-/// as in a fresh run of the program: a scene's pictures do not depend on the scenes before it.
-void runScene(const Scene &scene, Shooter &shooter, double zoom = 1);
+/// Runs a scene on a fresh flow drawn at `zoom`, its windows fitted to `workArea` where one is
+/// given (else to the screen's free area). The hint colours' generator starts over first, as in a
+/// fresh run of the program: a scene's pictures do not depend on the scenes before it.
+void runScene(const Scene &scene, Shooter &shooter, double zoom = 1, std::optional<QRect> workArea = std::nullopt);
+
+/// A zoom the reference pictures are also drawn at: the zoom asked for, the free area the windows
+/// are fitted to, and the ending of those pictures' names.
+struct ReferenceZoom {
+  double zoom;
+  QRect workArea;
+  const char *suffix;
+};
+/// 150 % and 200 % with room to spare, and the zoom each window is fitted to on a 1366 x 768
+/// laptop at 150 % under a 32-pixel panel (911 x 480 logical pixels free): below 1.
+std::span<const ReferenceZoom> referenceZooms();
+/// The scenes whose pictures are also kept at every reference zoom.
+std::span<const char *const> zoomedReferenceScenes();
+
+/// Takes a reference picture: the scene that drew it, its name (a file name without `.png`), the
+/// picture.
+using ReferenceSink = std::function<void(const QString &scene, const QString &name, const QImage &picture)>;
+/// Renders every reference picture: every scene's at zoom 1 on the platform's screen, then the
+/// zoomed scenes' at every reference zoom, each named with the zoom's ending.
+void renderReferencePictures(const ReferenceSink &sink);
 
 #define ZELMORA_SCENE_CAT2(a, b) a##b
 #define ZELMORA_SCENE_CAT(a, b) ZELMORA_SCENE_CAT2(a, b)

@@ -1,6 +1,8 @@
 // Every picture of every scene (the screenshot program's, at zoom 1 on the offscreen platform's own
-// screen) rendered again and compared with its reference picture in tests/ui/reference/: what is
-// drawn is checked, not only what a property holds. After a deliberate change to the look,
+// screen), and the pictures of a few scenes at 150 %, 200 % and a zoom fitted below 1
+// (screenshots.h: referenceZooms, zoomedReferenceScenes), rendered again and compared with their
+// reference pictures in tests/ui/reference/: what is drawn is checked, not only what a property
+// holds, and at every zoom a length left unscaled shows. After a deliberate change to the look,
 // `make reference-pictures` rewrites the references from the current build.
 
 #include "ui_test_support.h"
@@ -101,17 +103,14 @@ class ReferenceTest final : public QObject {
     QStringList scenes; // every scene that rendered a picture of this name: one, or a clash
   };
 
-  /// Every scene's pictures by name.
+  /// Every scene's pictures by name, at zoom 1 and at the reference zooms.
   static QMap<QString, Rendering> renderAll() {
     QMap<QString, Rendering> all;
-    for (const auto &[scene, run] : shots::scenes()) {
-      shots::Shooter shooter([&, &scene = scene](const QString &name, const QImage &picture) {
-        Rendering &r = all[name];
-        r.picture = picture;
-        r.scenes << scene;
-      });
-      shots::runScene(run, shooter);
-    }
+    shots::renderReferencePictures([&](const QString &scene, const QString &name, const QImage &picture) {
+      Rendering &r = all[name];
+      r.picture = picture;
+      r.scenes << scene;
+    });
     return all;
   }
 
