@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -130,16 +131,35 @@ QRect ScreenFlow::workArea(const ScreenWindow &window) const {
   return display ? display->availableGeometry() : QRect();
 }
 
+void ScreenFlow::learnFrame(const ScreenWindow &window) {
+  if (!window.isVisible()) return;
+  // Asked of the window system, which knows the frame once the window manager has framed the
+  // window; Qt's own frame geometry may not have heard of it yet.
+  if (const QWindow *handle = window.windowHandle()) {
+    const QMargins margins = handle->frameMargins();
+    if (!margins.isNull()) {
+      m_frame = margins;
+      return;
+    }
+  }
+  const QRect frame = window.frameGeometry(), client = window.geometry();
+  m_frame = {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+             frame.bottom() - client.bottom()};
+}
+
 void ScreenFlow::fit(ScreenWindow &window, bool firstShowing) {
   const QRect area = workArea(window);
   if (area.isEmpty()) return;
+  // The middle of the window as it stands, frame and all: a zoom step grows or shrinks it about
+  // that point, so a centred window stays centred and a moved one stays where it was put.
+  const QPoint middle = QRect(window.pos(), window.size().grownBy(m_frame)).center();
   window.setZoom(fittingZoom(window.layoutSize(), m_frame, area.size(), m_zoom));
   const QSize frameSize = window.size().grownBy(m_frame);
   QRect frame(window.pos(), frameSize);
   if (firstShowing)
     frame = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameSize, area);
-  else if (!area.contains(frame))
-    frame.moveCenter(window.frameGeometry().center());
+  else
+    frame.moveCenter(middle);
   // Inside the work area, with the title bar first when nothing else can be kept.
   frame.moveLeft(std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width())));
   frame.moveTop(std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height())));
@@ -160,6 +180,8 @@ void ScreenFlow::stepZoom(int direction) { setZoom(direction == 0 ? 1.0 : nextZo
 
 void ScreenFlow::setZoom(double zoom) {
   if (m_ended) return;
+  // By now the window manager has framed the screen shown: the step fits with its real frame.
+  if (const ScreenWindow *shown = current()) learnFrame(*shown);
   m_zoom = zoom;
   // Never beyond what the screen shown can be drawn at: a step that would not fit stops there.
   if (const ScreenWindow *shown = current()) {
@@ -195,9 +217,7 @@ void ScreenFlow::jumpTo(Screen to) {
 void ScreenFlow::show(Screen to) {
   if (ScreenWindow *leaving = current(); leaving && m_current != to) {
     // The window system has framed the screen shown so far by now: later screens fit with that frame.
-    const QRect frame = leaving->frameGeometry(), client = leaving->geometry();
-    m_frame = {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-               frame.bottom() - client.bottom()};
+    learnFrame(*leaving);
     leaving->hideAndRelease();
   }
   const bool firstShowing = !screen(to);

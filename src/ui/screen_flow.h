@@ -94,10 +94,12 @@ private:
   void show(Screen to);
   QRect workArea(const ScreenWindow &window) const;
   /// Draws `window` at the run's zoom, or smaller where it would not fit, and keeps its frame in
-  /// the work area: centred at its first showing, or about its own centre when it grew.
+  /// the work area: centred at its first showing, later grown or shrunk about its own centre.
   void fit(ScreenWindow &window, bool firstShowing);
   /// Fits every screen built so far again: after a change of zoom or of the work area.
   void fitAll();
+  /// Takes the window manager's frame around `window`, where it shows.
+  void learnFrame(const ScreenWindow &window);
 
   // Declared before the screens, so destroyed after them: each screen keeps a reference to the
   // part of the record it works on.

@@ -275,6 +275,40 @@ private slots:
     if (auto *entry = qobject_cast<QLineEdit *>(target)) QCOMPARE(entry->text(), QString());
   }
 
+  // A zoom step grows or shrinks the window about its middle: a centred window stays centred, one
+  // the student moved stays where it was put, and the window shown later opens centred.
+  void aZoomStepKeepsTheWindowsMiddle_data() {
+    QTest::addColumn<bool>("moved");
+    QTest::newRow("centred") << false;
+    QTest::newRow("moved by the student") << true;
+  }
+  void aZoomStepKeepsTheWindowsMiddle() {
+    QFETCH(bool, moved);
+    const QRect area(0, 0, 2400, 2000);
+    ScreenFlow flow;
+    flow.setWorkArea(area);
+    flow.jumpTo(Screen::Form15);
+    flow.jumpTo(Screen::Form1);
+    QWidget *window = flow.current();
+    if (moved) window->move(700, 650);
+    const QPoint middle = window->frameGeometry().center();
+    if (!moved) QVERIFY((middle - area.center()).manhattanLength() <= 2);
+    for (const int step : {1, 1, -1, 1, 0}) {
+      flow.stepZoom(step);
+      QVERIFY2((window->frameGeometry().center() - middle).manhattanLength() <= 2,
+               qPrintable(QStringLiteral("at %1 the middle moved from %2,%3 to %4,%5")
+                              .arg(flow.zoom())
+                              .arg(middle.x())
+                              .arg(middle.y())
+                              .arg(window->frameGeometry().center().x())
+                              .arg(window->frameGeometry().center().y())));
+      QVERIFY(area.contains(window->frameGeometry()));
+    }
+    flow.stepZoom(1);
+    flow.jumpTo(Screen::Form7);
+    QVERIFY((flow.current()->frameGeometry().center() - area.center()).manhattanLength() <= 2);
+  }
+
   // A dark desktop palette installed before the screens are built changes no pixel of them.
   void aDarkDesktopChangesNoPixel_data() {
     QTest::addColumn<Screen>("screen");
