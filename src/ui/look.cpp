@@ -5,10 +5,6 @@
 #include <QFontDatabase>
 #include <QPalette>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleFactory>
-
-#include <memory>
 
 namespace zelmora::ui {
 
@@ -88,11 +84,43 @@ QFont sansFont(qreal pointSize) {
 
 namespace colour {
 const QPalette &standardPalette() {
-  // Fusion's own colours, the same on every desktop: a dark desktop theme must not turn the
-  // layouts' black captions white on their light faces.
+  // Fusion's light colours, written out: Fusion itself takes its colours from the platform
+  // theme, so a dark GTK theme would turn the layouts' black captions white on light faces.
+  struct RoleColours {
+    QPalette::ColorRole role;
+    QRgb active, inactive, disabled;
+  };
+  static constexpr RoleColours kFusionLight[]{
+      {QPalette::WindowText, 0xff000000, 0xff000000, 0xffbebebe},
+      {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},
+      {QPalette::Light, 0xffffffff, 0xffffffff, 0xffffffff},
+      {QPalette::Midlight, 0xffcacaca, 0xffcacaca, 0xffcacaca},
+      {QPalette::Dark, 0xff9f9f9f, 0xff9f9f9f, 0xffbebebe},
+      {QPalette::Mid, 0xffb8b8b8, 0xffb8b8b8, 0xffb8b8b8},
+      {QPalette::Text, 0xff000000, 0xff000000, 0xffbebebe},
+      {QPalette::BrightText, 0xffffffff, 0xffffffff, 0xffffffff},
+      {QPalette::ButtonText, 0xff000000, 0xff000000, 0xffbebebe},
+      {QPalette::Base, 0xffffffff, 0xffffffff, 0xffefefef},
+      {QPalette::Window, 0xffefefef, 0xffefefef, 0xffefefef},
+      {QPalette::Shadow, 0xff767676, 0xff767676, 0xffb1b1b1},
+      {QPalette::Highlight, 0xff308cc6, 0xff308cc6, 0xff919191},
+      {QPalette::HighlightedText, 0xffffffff, 0xffffffff, 0xffffffff},
+      {QPalette::Link, 0xff0000ff, 0xff0000ff, 0xff0000ff},
+      {QPalette::LinkVisited, 0xffff00ff, 0xffff00ff, 0xffff00ff},
+      {QPalette::AlternateBase, 0xfff7f7f7, 0xfff7f7f7, 0xfff7f7f7},
+      {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
+      {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
+      {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+  };
+  // Every colour set, so that Qt fills none from the platform theme's palette.
   static const QPalette fixed = [] {
-    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-    return fusion ? fusion->standardPalette() : QPalette(QColor(239, 239, 239));
+    QPalette owned;
+    for (const RoleColours &c : kFusionLight) {
+      owned.setColor(QPalette::Active, c.role, QColor::fromRgba(c.active));
+      owned.setColor(QPalette::Inactive, c.role, QColor::fromRgba(c.inactive));
+      owned.setColor(QPalette::Disabled, c.role, QColor::fromRgba(c.disabled));
+    }
+    return owned;
   }();
   return fixed;
 }

@@ -54,7 +54,7 @@ inline const QColor kGroupFrame{0, 64, 64}; // a choice sheet's group frames
 inline const QColor kGroupCaption{192, 255, 192}; // the letter on a group frame
 inline const QColor kInstructionsLegend{255, 192, 192}; // the instructions' legend lines
 
-/// The standard palette: Fusion's own colours, whatever the desktop's theme. Every window and
+/// The standard palette: Fusion's light colours, whatever the desktop's theme. Every window and
 /// message box of the program takes it.
 const QPalette &standardPalette();
 /// The standard palette's button face, button text and window text, which the layouts call the

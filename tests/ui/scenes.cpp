@@ -82,6 +82,11 @@ void Shooter::save(QWidget *window, const QString &name) {
     return;
   }
   QApplication::processEvents();
+  // A window the flow activated shows its focus once it is active. The offscreen platform
+  // activates it in the first pass of the event loop, but not always under a platform theme
+  // that brings an event loop of its own (GTK's): a few passes more, never a wait.
+  for (int pass = 0; pass < 8 && window->isVisible() && !window->isActiveWindow(); ++pass)
+    QApplication::processEvents();
   m_sink(name, window->grab().toImage());
 }
 
