@@ -5,6 +5,8 @@
 #include "ui/look.h"
 
 #include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
@@ -44,6 +46,12 @@ QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
   // in every box all the same: the box's label puts a plain text at its leading edge as the
   // text's own direction has it, and every message starts with an Arabic letter.
   box.setLayoutDirection(kind.rightToLeftReading ? Qt::RightToLeft : Qt::LeftToRight);
+  // The text stands off the box's edge and its icon by half a line, at the box's zoom: Qt's
+  // box sets it against its border.
+  if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+    const int margin = QFontMetrics(box.font()).height() / 2;
+    label->setContentsMargins(margin, 0, margin, 0);
+  }
   // The text is the box's label, which the screen reader reads with the box: a description
   // repeating it would be heard twice.
   box.setAccessibleName(toQString(kind.title));
