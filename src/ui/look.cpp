@@ -19,7 +19,11 @@ const QStringList kArabicStandIns{QStringLiteral("Noto Naskh Arabic UI"), QStrin
                                   QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")};
 const QStringList kSansStandIns{QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans")};
 // The Latin face beside the Arabic one: the one fontconfig already lends the Arabic face for
-// Latin letters, so that a Latin text keeps its look.
+// Latin letters, so that a Latin text keeps its look. Measured against Noto Naskh Arabic UI in
+// bold at 9 and 14.25 points, Noto Sans has the same ascent and line height, its digits stand on
+// the baseline, it has no Arabic letters, and a line of Arabic words set with it first is within
+// 1.5 % of its width; DejaVu Sans has Arabic letters of its own, which would replace the Arabic
+// face's, and its line is 15 % shorter.
 const QStringList kLatinFaces{QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
 
 struct Faces {
@@ -66,6 +70,12 @@ QFont latinTextFont(QFont arabic) {
   // The Latin face has every letter such a text needs; not asking fontconfig for faces to
   // borrow from spares the start-up a whole font sort.
   arabic.setStyleStrategy(QFont::NoFontMerging);
+  return arabic;
+}
+
+QFont typedTextFont(QFont arabic) {
+  if (faces().latin.compare(QStringLiteral("Noto Sans"), Qt::CaseInsensitive) == 0)
+    arabic.setFamilies({faces().latin, faces().arabic});
   return arabic;
 }
 

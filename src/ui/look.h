@@ -30,6 +30,13 @@ QFont arabicFont(qreal pointSize);
 /// Arabic one, which borrows from no other face. The Arabic face draws a full stop raised, as
 /// Arabic text wants it, which would turn "example.org" into "example·org".
 QFont latinTextFont(QFont arabic);
+/// `arabic` (a font from arabicFont) for a text the student typed, which may set Latin words and
+/// digits in an Arabic line ("طيار Pilot A380"): the Latin face comes first, so that letters, digits
+/// and the blanks between them are drawn in it, on the Arabic face's baseline and line; Arabic
+/// letters, which it lacks, come from the Arabic face. The Arabic face's own Latin digits stand
+/// above the baseline, like superscripts. Where the only Latin face has Arabic letters of its own
+/// (DejaVu Sans), `arabic` is returned as it is.
+QFont typedTextFont(QFont arabic);
 /// The window's default font, the same on every screen and desktop: the Arabic face, regular, at
 /// 9 points. The layouts' default face has no Arabic letters of its own; this one fits their
 /// captions at their natural width where the sans stand-in is a quarter wider.

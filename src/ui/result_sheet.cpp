@@ -213,11 +213,13 @@ void writeWishes(SheetWriter &out, const std::vector<std::string> &wishes) {
   out.paragraph(toQString(content::kWishesCaption).simplified(), arabic(kHeadingPoints, true),
                 block(Qt::AlignRight, 8, 1));
   out.markWishesHeading();
+  // A wish may set Latin words and digits in its Arabic: they stand on its baseline.
+  const QTextCharFormat typed = textFormat(typedTextFont(arabic(kBodyPoints, false).font()));
   QStringList texts;
   for (const std::string &wish : wishes)
     if (QString text = QString::fromStdString(wish).trimmed(); !text.isEmpty()) texts << text;
   if (texts.size() <= kWishesInOneColumn) {
-    for (const QString &text : texts) out.paragraph(text, arabic(kBodyPoints, false), block(Qt::AlignRight));
+    for (const QString &text : texts) out.paragraph(text, typed, block(Qt::AlignRight));
     return;
   }
   // More wishes stand in two columns, read down the right one first, as a list in columns is.
@@ -233,7 +235,7 @@ void writeWishes(SheetWriter &out, const std::vector<std::string> &wishes) {
   for (int i = 0; i < texts.size(); ++i) {
     QTextCursor in = table->cellAt(i % rows, 1 - i / rows).firstCursorPosition();
     in.setBlockFormat(block(Qt::AlignRight));
-    in.insertText(texts[i], arabic(kBodyPoints, false));
+    in.insertText(texts[i], typed);
   }
 }
 

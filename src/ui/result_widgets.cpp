@@ -36,7 +36,7 @@ constexpr qreal kSmallestPointSize = kSmallestReadablePointSize;
 WishesBox::WishesBox(QWidget *parent, const QRect &geometry) : QPlainTextEdit(parent) {
   setObjectName(QStringLiteral("Label8"));
   setGeometry(geometry);
-  setFont(arabicFont(14.25));
+  setFont(typedTextFont(arabicFont(14.25)));
   setReadOnly(true);
   // Readable with the keyboard too: arrows move through the text, Tab moves on.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -77,7 +77,7 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   m_entry = new QLineEdit(this);
   m_entry->setObjectName(QStringLiteral("Text1"));
   m_entry->setGeometry(twipsRect(4920, 3120, 3735, 735));
-  m_entry->setFont(arabicFont(21.75));
+  m_entry->setFont(typedTextFont(arabicFont(21.75)));
   m_entry->setLayoutDirection(Qt::RightToLeft);
   m_entry->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
   m_entry->setAccessibleName(toQString(content::kSpokenWishEntry));
@@ -87,7 +87,7 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("List1"));
   m_list->setGeometry(twipsRect(4920, 4080, 3735, 3630));
-  m_list->setFont(arabicFont(21.75));
+  m_list->setFont(typedTextFont(arabicFont(21.75)));
   m_list->setLayoutDirection(Qt::RightToLeft);
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
   // A long wish wraps within the list, so that it can be read whole.

@@ -70,3 +70,14 @@ ZELMORA_SCENE("wishes-delete-question") {
   shooter.saveMessage([list] { pressKey(list, Qt::Key_Delete); }, QStringLiteral("form8-wishes-delete-question"),
                       QMessageBox::No);
 }
+
+// Latin words and digits in Arabic wishes stand on the Arabic letters' baseline, in one face.
+ZELMORA_SCENE("wishes-latin") {
+  flow.jumpTo(Screen::Form8);
+  QWidget *screen = flow.screen(Screen::Form8);
+  typeWish(screen, QString::fromUtf8("طيار Pilot A380"));
+  typeWish(screen, QString::fromUtf8("Data scientist 2030"));
+  typeWish(screen, QString::fromUtf8("مهندس 3D"));
+  screen->findChild<QLineEdit *>(QStringLiteral("Text1"))->setText(QString::fromUtf8("طبيب 24/7"));
+  shooter.save(screen, QStringLiteral("form8-wishes-latin"));
+}

@@ -11,9 +11,13 @@
 #include "ui/zoom.h"
 
 #include <QComboBox>
+#include <QGlyphRun>
 #include <QLineEdit>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -307,6 +311,52 @@ private slots:
     flow.stepZoom(1);
     flow.jumpTo(Screen::Form7);
     QVERIFY((flow.current()->frameGeometry().center() - area.center()).manhattanLength() <= 2);
+  }
+
+  // A wish mixing Latin words and digits into Arabic: wherever a wish is shown, its Latin run is
+  // drawn in one face, its digits standing on the baseline the Arabic letters stand on, and its
+  // Arabic letters keep the Arabic face.
+  void latinRunsStandOnTheArabicBaseline_data() {
+    QTest::addColumn<Screen>("screen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("wish");
+    const QString pilot = QString::fromUtf8("طيار Pilot A380");
+    const QString scientist = QString::fromUtf8("عالم بيانات Data scientist 2030");
+    QTest::newRow("entry line, pilot") << Screen::Form8 << QStringLiteral("Text1") << pilot;
+    QTest::newRow("wishes list, scientist") << Screen::Form8 << QStringLiteral("List1") << scientist;
+    QTest::newRow("summary's wishes, pilot") << Screen::Form7 << QStringLiteral("Label8") << pilot;
+    QTest::newRow("summary's wishes, scientist") << Screen::Form7 << QStringLiteral("Label8") << scientist;
+  }
+  void latinRunsStandOnTheArabicBaseline() {
+    QFETCH(Screen, screen);
+    QFETCH(QString, name);
+    QFETCH(QString, wish);
+    ScreenFlow flow;
+    flow.jumpTo(screen);
+    QTextLayout layout(wish, control(flow.current(), name)->font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const auto faces = [&](qsizetype from, qsizetype length) {
+      QStringList names;
+      for (const QGlyphRun &run : layout.glyphRuns(int(from), int(length)))
+        if (!names.contains(run.rawFont().familyName())) names << run.rawFont().familyName();
+      return names;
+    };
+    const qsizetype latin = wish.indexOf(QRegularExpression(QStringLiteral("[A-Za-z]")));
+    const QStringList latinFaces = faces(latin, wish.size() - latin);
+    QCOMPARE(latinFaces.size(), 1);
+    QVERIFY(!faces(0, wish.indexOf(QLatin1Char(' '))).contains(latinFaces.front())); // the first Arabic word
+    // The digits' ink ends on the baseline, as the Latin letters' does.
+    const qsizetype digits = wish.indexOf(QRegularExpression(QStringLiteral("[0-9]")));
+    for (const QGlyphRun &run : layout.glyphRuns(int(digits), int(wish.size() - digits))) {
+      QRectF ink;
+      for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+        ink |= run.rawFont().boundingRect(run.glyphIndexes()[i]).translated(run.positions()[i]);
+      QVERIFY2(
+          qAbs(ink.bottom() - line.ascent()) < 0.6,
+          qPrintable(QStringLiteral("digits end at %1, the baseline is at %2").arg(ink.bottom()).arg(line.ascent())));
+    }
   }
 
   // A dark desktop palette installed before the screens are built changes no pixel of them.
