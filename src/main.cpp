@@ -8,6 +8,7 @@
 #include <QApplication>
 
 int main(int argc, char *argv[]) {
+  zelmora::ui::chooseWindowSystem();
   QApplication app(argc, argv);
   zelmora::ui::setUpApplication(app);
   // High contrast and calm motion where the desktop asks for them.

@@ -152,6 +152,13 @@ private:
 
 } // namespace
 
+void chooseWindowSystem() {
+  const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+                       qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0;
+  if (wayland && !qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 void setUpApplication(QApplication &app) {
   // Fusion with the program's own dialog hints, which draws strong rims and focus frames in high
   // contrast.

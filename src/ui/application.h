@@ -9,6 +9,13 @@ namespace zelmora::ui {
 /// AppStream metadata (packaging/), and of the icon in the program's resources.
 inline constexpr char kApplicationId[] = "org.zelmora.Zelmora";
 
+/// In a Wayland session where XWayland is there (DISPLAY set), runs the program through XWayland
+/// unless the user chose a platform (QT_QPA_PLATFORM): on native Wayland Qt 6.4 counts the whole
+/// monitor as free under GNOME's top bar, cannot centre a window or place a message box over its
+/// screen, and offers a maximise button on fixed-size screens. Natively still if XWayland fails.
+/// Call before the QApplication is made.
+void chooseWindowSystem();
+
 /// Fusion style, right-to-left layout, font substitutions, Qt's Arabic standard buttons, the
 /// window icon and the desktop id; the flow decides when the program ends.
 void setUpApplication(QApplication &app);

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 using namespace zelmora;
 
@@ -35,6 +37,56 @@ class ApplicationTest final : public QObject {
 
 private slots:
   void initTestCase() { zelmora::test::setUpOnce(); }
+
+  // In a Wayland session with XWayland the program runs through XWayland, natively if that
+  // fails; whatever platform the user chose stands, and an X11 session is left alone.
+  void windowSystemFollowsTheSession_data() {
+    QTest::addColumn<QStringList>("session"); // NAME=VALUE, or NAME alone for unset
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM after the choice; "-" for unset
+    const QStringList unset{QStringLiteral("QT_QPA_PLATFORM")};
+    QTest::newRow("GNOME on Wayland with XWayland")
+        << unset + QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0"), QStringLiteral("DISPLAY=:0"),
+                               QStringLiteral("XDG_SESSION_TYPE=wayland")}
+        << QStringLiteral("xcb;wayland");
+    QTest::newRow("Wayland display only, with XWayland")
+        << unset + QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-1"), QStringLiteral("DISPLAY=:1"),
+                               QStringLiteral("XDG_SESSION_TYPE")}
+        << QStringLiteral("xcb;wayland");
+    QTest::newRow("Wayland without XWayland")
+        << unset + QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0"), QStringLiteral("DISPLAY"),
+                               QStringLiteral("XDG_SESSION_TYPE=wayland")}
+        << QStringLiteral("-");
+    QTest::newRow("the user chose Wayland")
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"), QStringLiteral("WAYLAND_DISPLAY=wayland-0"),
+                       QStringLiteral("DISPLAY=:0")}
+        << QStringLiteral("wayland");
+    QTest::newRow("X11 session") << unset + QStringList{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("DISPLAY=:0"),
+                                                        QStringLiteral("XDG_SESSION_TYPE=x11")}
+                                 << QStringLiteral("-");
+  }
+  void windowSystemFollowsTheSession() {
+    QFETCH(QStringList, session);
+    QFETCH(QString, platform);
+    QList<std::pair<QByteArray, std::optional<QByteArray>>> saved;
+    for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY", "XDG_SESSION_TYPE"})
+      saved.append({name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt});
+    for (const QString &setting : session) {
+      const QByteArray name = setting.section(QLatin1Char('='), 0, 0).toUtf8();
+      if (setting.contains(QLatin1Char('=')))
+        qputenv(name.constData(), setting.section(QLatin1Char('='), 1).toUtf8());
+      else
+        qunsetenv(name.constData());
+    }
+    ui::chooseWindowSystem();
+    const QString chosen =
+        qEnvironmentVariableIsSet("QT_QPA_PLATFORM") ? qEnvironmentVariable("QT_QPA_PLATFORM") : QStringLiteral("-");
+    for (const auto &[name, value] : saved)
+      if (value)
+        qputenv(name.constData(), *value);
+      else
+        qunsetenv(name.constData());
+    QCOMPARE(chosen, platform);
+  }
 
   void desktopIdIsTheApplicationId() {
     QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.zelmora.Zelmora"));
