@@ -148,8 +148,17 @@ void ScreenWindow::addZoomKeys() {
 }
 
 void revealToScreenReader(QWidget *control) {
+  // A screen reader keeps the states it read when it first met the control, hidden; as it shows,
+  // Qt tells it of "showing" alone, never of "visible", and its review goes on skipping the
+  // control. So the hidden one is gone for it, and the control shows under a new identity, which
+  // the reader meets afresh, visible.
+  if (!control->isHidden()) return; // shown already, and met as such
+  if (QAccessibleInterface *hidden = QAccessible::queryAccessibleInterface(control)) {
+    QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
+    QAccessible::updateAccessibility(&gone);
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(hidden));
+  }
   control->show();
-  // Met for the first time now, and showing: a screen reader reads it afresh.
   QAccessibleEvent created(control, QAccessible::ObjectCreated);
   QAccessible::updateAccessibility(&created);
   QAccessibleEvent shown(control, QAccessible::ObjectShow);

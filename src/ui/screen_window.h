@@ -20,7 +20,8 @@ namespace zelmora::ui {
 double zoomOf(const QWidget &widget);
 
 /// Shows a control the screen kept hidden until it had something to say (the result's notice,
-/// the hint line), so that a screen reader takes it as showing.
+/// the hint line), so that a screen reader takes it as showing and visible, even one that met it
+/// while it was hidden.
 void revealToScreenReader(QWidget *control);
 
 /// What a screen says through a screen reader (ScreenWindow::say): never drawn, never among the

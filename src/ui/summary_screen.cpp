@@ -191,6 +191,9 @@ void SummaryScreen::announceResult(const ResultRoute &route) {
   QString said = toQString(content::kTopResultCaption).trimmed() + QStringLiteral(": ") +
                  QString::fromStdString(snapshot().code) + QStringLiteral("\u060C ");
   said += route.kind == ResultRoute::Kind::NoList ? toQString(content::kNoListNotice) : spokenFirstEntries(route.list);
+  // The hint line shows with the result, far below the button: said after it, in the same breath,
+  // since a second notice at once would cut the first short.
+  said += QStringLiteral(". ") + toQString(content::kHintLine);
   say(said);
 }
 

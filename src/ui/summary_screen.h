@@ -34,7 +34,8 @@ private:
   /// Builds the score table; gives back its cells in reading order.
   std::vector<Cell *> buildTable();
   void buildResultArea(const std::vector<Cell *> &tableCells);
-  /// Has a screen reader say the result: the code and its first entries, or its notice.
+  /// Has a screen reader say the result (the code and its first entries, or its notice), then
+  /// the hint line that shows with it.
   void announceResult(const ResultRoute &route);
 
   /// The record's wishes as they are now. The flow owns the record and destroys it after every

@@ -85,9 +85,9 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
                                                      std::vector<std::string> wishes)
     : ResultScreen(which, std::move(snapshot)), m_code(code), m_wishesShown(std::move(wishes)) {
   const Places &at = placesOf(code);
-  // Said on arrival, as the summary says a list: the code, then the first entries.
+  // Said on arrival, as the summary says a list: the code, then the first entries and the hint.
   introduce(toQString(content::kGridHeading) + QLatin1Char(' ') + toQString(threeQuadrantCode(code)),
-            spokenFirstEntries(threeQuadrantList(code)));
+            spokenFirstEntries(threeQuadrantList(code)) + QStringLiteral(". ") + toQString(content::kHintLine));
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
 
   makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading),
