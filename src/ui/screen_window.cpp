@@ -3,6 +3,7 @@
 #include "content/screen_texts.h"
 #include "ui/contrast.h"
 #include "ui/look.h"
+#include "ui/result_widgets.h"
 #include "ui/widgets.h"
 #include "ui/zoom.h"
 
@@ -45,13 +46,14 @@ public:
 private:
   /// The controls a screen reader meets, in the order a sighted student reads them: row by row from
   /// the top, each row from the right. Decorative shapes are left out, and so is a control the
-  /// screen keeps hidden until it has something to say: read while hidden, a screen reader would
-  /// go on taking it for hidden after it shows.
+  /// screen keeps hidden until it has something to say. So is a grid cell with nothing in it: a
+  /// screen reader's review would read thirty "empty" in a row, while the keyboard passes them by.
   std::vector<QWidget *> readingOrder() const {
     std::vector<QWidget *> children;
     for (QObject *object : widget()->children()) {
       auto *child = qobject_cast<QWidget *>(object);
       if (!child || child->isWindow() || child->isHidden() || qobject_cast<Shape *>(child)) continue;
+      if (auto *cell = qobject_cast<ResultCell *>(child); cell && cell->text().trimmed().isEmpty()) continue;
       children.push_back(child);
     }
     // Rows by the middle of each control, in bands of a third of a typical row (10 pixels).

@@ -222,6 +222,45 @@ private slots:
     QVERIFY(!accessible(control(summary, QStringLiteral("NoListNotice")))->state().invisible);
   }
 
+  // A grid cell with nothing in it is not in the tree (a review would read "empty" thirty times in
+  // a row); every cell with an entry is. Under the notice every cell is empty.
+  void noEmptyGridCellInTheTree_data() {
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QList<int>>("levelled");
+    QTest::addColumn<bool>("result"); // the result button pressed
+    QTest::addColumn<int>("emptyCells");
+    QTest::newRow("before the result") << int(Screen::Form7) << QList<int>{1} << false << 30;
+    QTest::newRow("a list (B)") << int(Screen::Form7) << QList<int>{1} << true << 3;
+    QTest::newRow("the notice (AC)") << int(Screen::Form7) << QList<int>{0, 2} << true << 30;
+    QTest::newRow("the notice (ABCD)") << int(Screen::Form7) << QList<int>{} << true << 30;
+    QTest::newRow("ABC") << int(Screen::Form11) << QList<int>{} << false << 0;
+    QTest::newRow("ABD") << int(Screen::Form12) << QList<int>{} << false << 2;
+    QTest::newRow("ACD") << int(Screen::Form13) << QList<int>{} << false << 11;
+    QTest::newRow("BCD") << int(Screen::Form14) << QList<int>{} << false << 9;
+  }
+
+  void noEmptyGridCellInTheTree() {
+    QFETCH(int, screen);
+    QFETCH(QList<int>, levelled);
+    QFETCH(bool, result);
+    QFETCH(int, emptyCells);
+    ScreenFlow flow;
+    for (int q : levelled) levelTests(flow.record(), {q});
+    flow.jumpTo(static_cast<Screen>(screen));
+    QWidget *window = flow.current();
+    if (result) test::click(control(window, QStringLiteral("Command2")));
+    QAccessibleInterface *tree = accessible(window);
+    QList<QObject *> inTree;
+    for (int i = 0; i < tree->childCount(); ++i) inTree << tree->child(i)->object();
+    int empty = 0;
+    for (auto *cell : window->findChildren<ui::ResultCell *>()) {
+      const bool blank = cell->text().trimmed().isEmpty();
+      empty += blank ? 1 : 0;
+      QVERIFY2(inTree.contains(cell) != blank, qPrintable(cell->objectName() + QLatin1Char(' ') + cell->text()));
+    }
+    QCOMPARE(empty, emptyCells);
+  }
+
   // What changes is said as it happens, as a notification that shows, while the focus stays on the
   // control pressed: the running total after a rating, the counts after a pick, the wish after
   // Enter, the code and its first entries or its notice after the result button.
