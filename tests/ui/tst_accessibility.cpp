@@ -1,5 +1,6 @@
 // The screens as a screen reader sees them, offscreen: each window's role, name and description,
-// what it reports as showing, the events that make a change heard, and the reading order.
+// what it reports as showing, the reading order, and the accessibility events the program sends,
+// recorded as Qt hands them to the platform.
 
 #include "ui_test_support.h"
 
@@ -13,7 +14,10 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QtGui/private/qguiapplication_p.h>
 #include <QtTest>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
 
 #include <algorithm>
 #include <functional>
@@ -36,6 +40,9 @@ QString simplified(std::string_view text) { return toQString(text).simplified();
 
 constexpr int kScreens = 16;
 
+/// What the student does while the events are recorded.
+enum class Act { Rating, Pick, RefusedPick, Wish, ResultB, ResultAc, ResultAbc, Arrival };
+
 /// Answers every statement of the tests named (0 for A .. 3 for D) with "3": those groups lead.
 void levelTests(AssessmentRecord &record, std::initializer_list<int> tests) {
   for (int q : tests)
@@ -43,14 +50,76 @@ void levelTests(AssessmentRecord &record, std::initializer_list<int> tests) {
       clickBox(record.tests[static_cast<std::size_t>(q)], row, Rating::Three);
 }
 
-/// What a screen last had a screen reader say: the name of its notification. (Offscreen, Qt sends
-/// no accessibility event at all; the real screen reader walk hears them.)
+/// What a screen last had a screen reader say: the name of its notification. (Whether it was sent
+/// as a screen reader speaks it, EventRecorder shows.)
 QString lastSaid(QWidget *screen) {
   auto *notice = screen->findChild<QWidget *>(QStringLiteral("SpokenNotice"));
   if (!notice) return {};
   QAccessibleInterface *iface = accessible(notice);
   return iface->role() == QAccessible::Notification ? iface->text(QAccessible::Name) : QString();
 }
+
+/// The accessibility events the program sends while one lives, as a screen reader gets them: an
+/// update handler takes each one, with the platform's accessibility switched on (offscreen it is
+/// off, and Qt sends nothing). Each event is kept as a line: its type, the control it is about, and
+/// what that control says at that moment (its name and description; a message box also its text).
+class EventRecorder final {
+  Q_DISABLE_COPY_MOVE(EventRecorder)
+public:
+  EventRecorder() {
+    s_lines = &m_lines;
+    m_previous = QAccessible::installUpdateHandler(&EventRecorder::record);
+    platform()->setActive(true);
+  }
+  ~EventRecorder() {
+    platform()->setActive(false);
+    QAccessible::installUpdateHandler(m_previous);
+    s_lines = nullptr;
+  }
+
+  /// The lines about the control named `target`, in the order sent.
+  QStringList about(const QString &target) const {
+    QStringList lines;
+    for (const auto &[name, line] : m_lines)
+      if (name == target) lines << line;
+    return lines;
+  }
+  void clear() { m_lines.clear(); }
+
+  /// How a line reads: "<event> <control>: <name> | <description>".
+  static QString line(QAccessible::Event type, const QString &target, const QString &name = {},
+                      const QString &description = {}) {
+    const QMetaEnum types = QMetaEnum::fromType<QAccessible::Event>();
+    return QString::fromLatin1(types.valueToKey(type)) + QLatin1Char(' ') + target + QStringLiteral(": ") + name +
+           QStringLiteral(" | ") + description;
+  }
+
+private:
+  static QPlatformAccessibility *platform() {
+    QPlatformAccessibility *accessibility = QGuiApplicationPrivate::platformIntegration()->accessibility();
+    Q_ASSERT(accessibility);
+    return accessibility;
+  }
+
+  static void record(QAccessibleEvent *event) {
+    if (!s_lines || !event->object()) return;
+    const QString target = event->object()->objectName();
+    // A control being destroyed is not asked anything more.
+    if (event->type() == QAccessible::ObjectDestroyed) {
+      s_lines->push_back({target, line(event->type(), target)});
+      return;
+    }
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (!iface) return;
+    QString description = iface->text(QAccessible::Description);
+    if (auto *box = qobject_cast<QMessageBox *>(event->object())) description = box->text();
+    s_lines->push_back({target, line(event->type(), target, iface->text(QAccessible::Name), description)});
+  }
+
+  static inline std::vector<std::pair<QString, QString>> *s_lines = nullptr;
+  std::vector<std::pair<QString, QString>> m_lines;
+  QAccessible::UpdateHandler m_previous = nullptr;
+};
 
 /// Every screen of one run, each built and shown once, the farewell last (it ends the run).
 std::vector<ui::ScreenWindow *> everyScreen(ScreenFlow &flow) {
@@ -288,6 +357,158 @@ private slots:
     entry->setText(QStringLiteral("pilot"));
     QTest::keyClick(entry, Qt::Key_Return);
     QCOMPARE(lastSaid(flow.current()), toQString(content::kSpokenWishAdded) + QStringLiteral("pilot"));
+  }
+
+  // What the program sends a screen reader as the student acts, recorded as Qt hands it to the
+  // platform: each event's type, the control it is about and everything that control then says.
+  // What a key press changes is a notification that shows (a change of description Orca drops),
+  // said once and whole; a screen arriving is a window that shows, its name and description
+  // already set.
+  void whatIsSaidIsSent_data() {
+    QTest::addColumn<int>("act");
+    QTest::addColumn<QString>("target"); // the control whose events are compared
+    QTest::addColumn<QStringList>("lines");
+
+    const auto notice = [](const QString &said) {
+      return QStringList{EventRecorder::line(QAccessible::ObjectShow, QStringLiteral("SpokenNotice"), said)};
+    };
+    const QString hint = toQString(content::kHintLine);
+    QTest::newRow("a rating") << int(Act::Rating) << u("SpokenNotice") << notice(u("مجموع اختبار A: 3"));
+    QTest::newRow("a pick") << int(Act::Pick) << u("SpokenNotice")
+                            << notice(u("عدد اختيارات المجموعة A: 1، مجموع الاختيارات: 1"));
+    // Refused: the box says why, and no count is said.
+    QTest::newRow("a refused pick, the notice") << int(Act::RefusedPick) << u("SpokenNotice") << QStringList{};
+    QTest::newRow("a refused pick, the box")
+        << int(Act::RefusedPick) << u("ZelmoraMessage")
+        << QStringList{EventRecorder::line(QAccessible::Alert, u("ZelmoraMessage"), u("Zelmora "),
+                                           toQString(content::kLimitMessage)),
+                       EventRecorder::line(QAccessible::ObjectShow, u("ZelmoraMessage"), u("Zelmora "),
+                                           toQString(content::kLimitMessage))};
+    QTest::newRow("Enter on a wish") << int(Act::Wish) << u("SpokenNotice") << notice(u("أضيفت الرغبة pilot"));
+    QTest::newRow("the result, a list")
+        << int(Act::ResultB) << u("SpokenNotice")
+        << notice(u("أعلى نتيجة: B، التخصصات الأنسب: محاسبة، قانون، كيمياء، احياء، إدارة عامة، اقتصاد. ") + hint);
+    QTest::newRow("the result, AC") << int(Act::ResultAc) << u("SpokenNotice")
+                                    << notice(u("أعلى نتيجة: AC، ") + toQString(content::kNoListNotice) +
+                                              QStringLiteral(". ") + hint);
+    // The hint line and the notice, hidden until the result, show as controls met for the first
+    // time: a screen reader that met them hidden would go on skipping them.
+    const auto revealed = [](const QString &target, const QString &name) {
+      return QStringList{EventRecorder::line(QAccessible::ObjectDestroyed, target),
+                         EventRecorder::line(QAccessible::ObjectShow, target, name),
+                         EventRecorder::line(QAccessible::ObjectCreated, target, name),
+                         EventRecorder::line(QAccessible::ObjectShow, target, name)};
+    };
+    QTest::newRow("the hint") << int(Act::ResultAc) << u("Label1(3)") << revealed(u("Label1(3)"), hint);
+    QTest::newRow("the notice") << int(Act::ResultAc) << u("NoListNotice")
+                                << revealed(u("NoListNotice"), toQString(content::kNoListNotice));
+    const QString abc = toQString(content::kGridHeading) + QStringLiteral(" ABC");
+    const QString abcSaid =
+        u("التخصصات الأنسب: قسم المحاسبة، قسم علوم سياسية، قانون، اقتصاد، إدارة أعمال، فيزياء. ") + hint;
+    QTest::newRow("the result, a three-quadrant screen")
+        << int(Act::ResultAbc) << u("Form11")
+        << QStringList{EventRecorder::line(QAccessible::DescriptionChanged, u("Form11"), abc, abcSaid),
+                       EventRecorder::line(QAccessible::ObjectShow, u("Form11"), abc, abcSaid)};
+    QTest::newRow("arrival on a screen") << int(Act::Arrival) << u("Form7")
+                                         << QStringList{
+                                                EventRecorder::line(QAccessible::DescriptionChanged, u("Form7"),
+                                                                    u("الملخص والنتيجة"), u("أعلى نتيجة: ABCD")),
+                                                EventRecorder::line(QAccessible::ObjectShow, u("Form7"),
+                                                                    u("الملخص والنتيجة"), u("أعلى نتيجة: ABCD"))};
+  }
+
+  void whatIsSaidIsSent() {
+    QFETCH(int, act);
+    QFETCH(QString, target);
+    QFETCH(QStringList, lines);
+    ScreenFlow flow;
+    const auto resultOf = [&flow](std::initializer_list<int> levelled) {
+      levelTests(flow.record(), levelled);
+      flow.jumpTo(Screen::Form7);
+      return control(flow.current(), QStringLiteral("Command2"));
+    };
+    EventRecorder heard;
+    switch (static_cast<Act>(act)) {
+    case Act::Rating:
+      flow.jumpTo(Screen::Form1);
+      heard.clear();
+      test::click(control(flow.current(), QStringLiteral("Check3(0)")));
+      break;
+    case Act::Pick:
+      flow.jumpTo(Screen::Form5);
+      heard.clear();
+      test::click(control(flow.current(), QStringLiteral("Check2(0)")));
+      break;
+    case Act::RefusedPick: {
+      flow.jumpTo(Screen::Form5);
+      for (int i = 0; i < 10; ++i) test::click(control(flow.current(), QStringLiteral("Check2(%1)").arg(i)));
+      heard.clear();
+      test::MessageAnswerer ok(QMessageBox::Ok);
+      test::click(control(flow.current(), QStringLiteral("Check2(10)")));
+      QCOMPARE(ok.count(), 1);
+      break;
+    }
+    case Act::Wish: {
+      flow.jumpTo(Screen::Form8);
+      auto *entry = control<QLineEdit>(flow.current(), QStringLiteral("Text1"));
+      entry->setText(QStringLiteral("pilot"));
+      heard.clear();
+      QTest::keyClick(entry, Qt::Key_Return);
+      break;
+    }
+    case Act::ResultB: {
+      QWidget *result = resultOf({1});
+      heard.clear();
+      test::click(result);
+      break;
+    }
+    case Act::ResultAc: {
+      QWidget *result = resultOf({0, 2});
+      heard.clear();
+      test::click(result);
+      break;
+    }
+    case Act::ResultAbc: {
+      QWidget *result = resultOf({0, 1, 2});
+      heard.clear();
+      test::click(result);
+      QCOMPARE(flow.current()->objectName(), QStringLiteral("Form11"));
+      break;
+    }
+    case Act::Arrival:
+      flow.jumpTo(Screen::Form8);
+      heard.clear();
+      test::click(control(flow.current(), QStringLiteral("Command1")));
+      QCOMPARE(flow.current()->objectName(), QStringLiteral("Form7"));
+      break;
+    }
+    // The events a screen reader speaks from, or that tell it what there is to speak (a change of
+    // description among them: sent for an announcement, it would be dropped); not Qt's bookkeeping
+    // of names, states and dialogs.
+    QStringList sent;
+    for (const QString &l : heard.about(target))
+      for (const QAccessible::Event spoken :
+           {QAccessible::ObjectShow, QAccessible::ObjectCreated, QAccessible::ObjectDestroyed, QAccessible::Alert,
+            QAccessible::DescriptionChanged})
+        if (l.startsWith(EventRecorder::line(spoken, target).section(QLatin1Char(':'), 0, 0) + QLatin1Char(':')))
+          sent << l;
+    QVERIFY2(sent == lines, qPrintable(QStringLiteral("\nsent:\n  ") + sent.join(QStringLiteral("\n  ")) +
+                                       QStringLiteral("\nexpected:\n  ") + lines.join(QStringLiteral("\n  "))));
+  }
+
+  // Shown anew, the hint line is a control a screen reader has not met: it never meets the hidden
+  // one again.
+  void aControlShownLateIsNewToAScreenReader() {
+    ScreenFlow flow;
+    levelTests(flow.record(), {1});
+    flow.jumpTo(Screen::Form7);
+    QWidget *hint = control(flow.current(), QStringLiteral("Label1(3)"));
+    const QAccessible::Id metHidden = QAccessible::uniqueId(accessible(hint));
+    QVERIFY(accessible(hint)->state().invisible);
+    test::click(control(flow.current(), QStringLiteral("Command2")));
+    QVERIFY(QAccessible::uniqueId(accessible(hint)) != metHidden);
+    QVERIFY(!accessible(hint)->state().invisible);
+    QVERIFY(!QAccessible::accessibleInterface(metHidden));
   }
 
   void theResultIsSaid_data() {
