@@ -60,6 +60,8 @@ WALKS = {
 FIRST_STATEMENT = "انا لا أصدق الأمور ولا أتقلبها إلا بالدليل والبرهان"
 INCOMPLETE = "يجب اكمال الاجابة للانتقال الى الإختبار التالي"
 LIMIT = "انهيت الاختيارات العشر"
+HINT = "الآن حاول اختيار التخصص الأنسب وفقا لـقدراتك أولاً ثم رغباتك وميولك ثانياً"
+EMPTY_CELL = "خانة فارغة"
 
 # Wishes, typed through the Arabic layout: pilot, doctor, engineer.
 WISHES = ["طيار", "طبيب", "مهندس"]
@@ -151,6 +153,34 @@ class Walk:
             times = sum(l.count(text) for l in heard)
             if times != 1:
                 self.missing.append(f"{what}: heard {times} times, not once: {text}")
+        return heard
+
+    def heard_after(self, what, heard, first, then):
+        """`then` must be heard after `first` (the hint after the result)."""
+        text = " ".join(heard)
+        if first in text and then in text and text.index(then) < text.index(first):
+            self.missing.append(f"{what}: heard before, not after, {first}: {then}")
+
+    def review(self, what, until, up=False, lines=22):
+        """Flat review line by line, from the top line down (or from the bottom line up), until
+        `until` is heard: each text shown is heard, and no run of empty cells is read."""
+        self.press(f"{what}: flat review, the current line (KP_8)", "KP_Up")
+        if up:
+            heard = self.press(f"{what}: flat review, the bottom line (Insert+KP_9)", "Insert+KP_Page_Up")
+            step = ("previous line (KP_7)", "KP_Home")
+        else:
+            heard = self.press(f"{what}: flat review, the top line (Insert+KP_7)", "Insert+KP_Home")
+            step = ("next line (KP_9)", "KP_Page_Up")
+        for n in range(lines):
+            if any(until in l for l in heard):
+                break
+            heard += self.press(f"{what}: flat review, {step[0]}", step[1])
+        # Back to the focus, out of flat review.
+        self.press(f"{what}: back to the focus (KP_Subtract)", "KP_Subtract")
+        # A table's empty score is read with its row and group ("...، المجموعة D: خانة فارغة"); an
+        # empty cell read bare is a grid cell with nothing in it.
+        if any(EMPTY_CELL in l.replace(": " + EMPTY_CELL, "") for l in heard):
+            self.missing.append(f"{what}: flat review read an empty grid cell: {EMPTY_CELL}")
         return heard
 
     def type_arabic(self, what, text, expect=()):
@@ -249,7 +279,11 @@ class Walk:
         self.press("Tab: back to the result button", "Tab", expect=["النتيجة"])
         if route == "screen":
             grid = "التخصص الأنسب حسب قدراتك " + self.code
-            self.press("النتيجة", "space", expect=[grid], wait_for=[grid], timeout=12)
+            heard = self.press("النتيجة", "space", expect=[grid, HINT], wait_for=[grid], timeout=12, once=[HINT])
+            self.heard_after("النتيجة", heard, grid, HINT)
+            review = self.review("the result screen", HINT, up=True)
+            if not any(HINT in l for l in review):
+                self.missing.append(f"the result screen: flat review did not read the hint: {HINT}")
             self.press("Shift+Tab", "shift+Tab", expect=["رغباتك هي"])
             self.press("Shift+Tab: the grid", "shift+Tab")
             self.press("Left", "Left")
@@ -257,18 +291,30 @@ class Walk:
             self.press("Tab", "Tab")
             self.press("Tab", "Tab", expect=["امور تهمك"])
         elif route == "notice":
-            self.press("النتيجة", "space", expect=[said, "تساوت"], wait_for=[said])
+            heard = self.press("النتيجة", "space", expect=[said, "تساوت", HINT], wait_for=[said], once=[HINT])
+            self.heard_after("النتيجة", heard, "تساوت", HINT)
+            self.review_summary()
             self.press("Tab: the notice", "Tab", expect=["تساوت"])
             self.press("Tab", "Tab", expect=["رغباتك هي"])
             self.press("Tab", "Tab", expect=["امور تهمك"])
         else:
-            self.press("النتيجة", "space", expect=[said], wait_for=[said])
+            heard = self.press("النتيجة", "space", expect=[said, HINT], wait_for=[said], once=[HINT])
+            self.heard_after("النتيجة", heard, said, HINT)
+            self.review_summary()
             self.press("Tab: the grid", "Tab")
             self.press("Left", "Left")
             self.press("Down", "Down")
             self.press("Tab", "Tab", expect=["رغباتك هي"])
             self.press("Tab", "Tab", expect=["امور تهمك"])
         self.press("امور تهمك", "space", expect=["اجب الأسئلة التالية"], wait_for=["اجب"])
+
+    def review_summary(self):
+        """The summary after the result, by flat review: the notice or the entries, then the hint."""
+        review = self.review("the summary", HINT)
+        if not any(HINT in l for l in review):
+            self.missing.append(f"the summary: flat review did not read the hint: {HINT}")
+        if self.code == "AC" and not any("تساوت" in l for l in review):
+            self.missing.append("the summary: flat review did not read the notice")
 
     def considerations(self):
         for q in range(6):
@@ -318,6 +364,7 @@ def main():
     failed = False
     for code in args.codes:
         walk = Walk(args.build, args.out, code)
+        started = time.monotonic()
         try:
             walk.start_desktop()
             walk.walk()
@@ -328,7 +375,9 @@ def main():
                 walk.app.kill()
             walk.stop()
         path = walk.write()
-        print(f"a11y: code {code}: {'ok' if not walk.missing else 'NOT HEARD: ' + str(len(walk.missing))} ({path})")
+        took = int(time.monotonic() - started)
+        print(f"a11y: code {code}: {'ok' if not walk.missing else 'NOT HEARD: ' + str(len(walk.missing))} "
+              f"({path}, {took // 60} min {took % 60} s)")
         for m in walk.missing:
             print("   " + m)
         failed |= bool(walk.missing)
