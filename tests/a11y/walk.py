@@ -139,9 +139,11 @@ class Walk:
             time.sleep(0.1)
         return self.lines()[getattr(self, "seen", 0):]
 
-    def press(self, what, *keys, expect=(), wait_for=None, timeout=8, once=()):
+    def press(self, what, *keys, expect=(), wait_for=None, timeout=20, once=()):
         """Presses keys, then records what Orca said; each text in `expect` must be among it, each
-        text in `once` said exactly once."""
+        text in `once` said exactly once. The wait ends as soon as `wait_for` is heard: the long
+        timeout costs time only when something is missing, and on a busy machine Orca can take
+        several seconds to speak."""
         self.mark()
         for key in keys:
             self.run(["xdotool", "key", "--clearmodifiers", key])
@@ -279,7 +281,7 @@ class Walk:
         self.press("Tab: back to the result button", "Tab", expect=["النتيجة"])
         if route == "screen":
             grid = "التخصص الأنسب حسب قدراتك " + self.code
-            heard = self.press("النتيجة", "space", expect=[grid, HINT], wait_for=[grid], timeout=12, once=[HINT])
+            heard = self.press("النتيجة", "space", expect=[grid, HINT], wait_for=[grid], timeout=30, once=[HINT])
             self.heard_after("النتيجة", heard, grid, HINT)
             review = self.review("the result screen", HINT, up=True)
             if not any(HINT in l for l in review):
