@@ -1,19 +1,18 @@
 // The desktop's look preferences as the program reads them at start-up: from a settings portal
 // on a private session bus of the test's own, and from GSettings kept in memory.
 
-// GLib's headers name a member `signals`, which Qt's headers turn into a keyword: GLib comes first.
-#include <gio/gio.h>
-
 #include "ui/desktop_preferences.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
+#include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
 
 #include <memory>
+#include <tuple>
 
 using zelmora::ui::DesktopPreferences;
 
@@ -28,14 +27,25 @@ QString stated(const std::optional<bool> &value) {
   return value ? (*value ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("unstated");
 }
 
-/// Writes GNOME's two keys into GSettings (the memory backend this test runs with).
+/// Writes GNOME's two keys into GSettings (the memory backend this test runs with), through GIO
+/// loaded as the program loads it: the test needs no GLib headers to build.
 void storeInGSettings(bool highContrast, bool animations) {
-  GSettings *a11y = g_settings_new("org.gnome.desktop.a11y.interface");
-  GSettings *interface = g_settings_new("org.gnome.desktop.interface");
-  g_settings_set_boolean(a11y, "high-contrast", highContrast ? TRUE : FALSE);
-  g_settings_set_boolean(interface, "enable-animations", animations ? TRUE : FALSE);
-  g_object_unref(a11y);
-  g_object_unref(interface);
+  QLibrary gio(QStringLiteral("gio-2.0"), 0);
+  using New = void *(*)(const char *);
+  using SetBoolean = int (*)(void *, const char *, int);
+  using Unref = void (*)(void *);
+  const auto make = reinterpret_cast<New>(gio.resolve("g_settings_new"));
+  const auto set = reinterpret_cast<SetBoolean>(gio.resolve("g_settings_set_boolean"));
+  const auto unref = reinterpret_cast<Unref>(gio.resolve("g_object_unref"));
+  QVERIFY2(make && set && unref, qPrintable(gio.errorString()));
+  for (const auto &[schema, key, value] :
+       {std::tuple{"org.gnome.desktop.a11y.interface", "high-contrast", highContrast},
+        std::tuple{"org.gnome.desktop.interface", "enable-animations", animations}}) {
+    void *settings = make(schema);
+    QVERIFY(settings);
+    QVERIFY(set(settings, key, value ? 1 : 0));
+    unref(settings);
+  }
 }
 
 } // namespace
