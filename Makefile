@@ -3,7 +3,8 @@
 # (scripts/install-deps, which asks for root only then), then configures and builds what it runs.
 #
 # Targets:
-#   run          builds and starts the wizard
+#   run          builds the program alone (not the tests) and starts the wizard; without a display
+#                it says how to start it under a virtual one (xvfb-run)
 #   test         builds and runs every test (CTest)
 #   asan         `make test` in the asan-ubsan preset: AddressSanitizer (leaks checked) and
 #                UndefinedBehaviorSanitizer
@@ -64,7 +65,8 @@ configure: deps
 build: configure
 	@cmake --build --preset $(PRESET) -j $(JOBS)
 
-run: build
+run: configure
+	@cmake --build --preset $(PRESET) --target zelmora -j $(JOBS)
 	./build/$(PRESET)/zelmora
 
 test: build

@@ -7,7 +7,38 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+/// Whether the program was started on Linux or a BSD with no display to open its window on and
+/// no platform chosen, where Qt would abort with a message about its platform plugin.
+bool withoutDisplay(int argc, char *argv[]) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+  if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+      qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    return false;
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0) return false;
+  return true;
+#else
+  Q_UNUSED(argc);
+  Q_UNUSED(argv);
+  return false;
+#endif
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
+  if (withoutDisplay(argc, argv)) {
+    std::fprintf(stderr,
+                 "%s: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are unset); start it "
+                 "in a desktop session, or with a virtual one: xvfb-run -a %s\n",
+                 argv[0], argv[0]);
+    return 1;
+  }
   zelmora::ui::chooseWindowSystem();
   QApplication app(argc, argv);
   zelmora::ui::setUpApplication(app);
