@@ -17,7 +17,21 @@
 #include <cstdio>
 #include <vector>
 
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+/// The offscreen platform warns once a window that it cannot pass a window's size limits on, which
+/// says nothing about the pictures: that one warning is dropped, every other one is passed on.
+void withoutSizeHintsWarning(QtMsgType type, const QMessageLogContext &context, const QString &message) {
+  if (type == QtWarningMsg && message == QLatin1String("This plugin does not support propagateSizeHints()")) return;
+  qtHandler(type, context, message);
+}
+
+} // namespace
+
 int main(int argc, char *argv[]) {
+  qtHandler = qInstallMessageHandler(withoutSizeHintsWarning);
   QApplication app(argc, argv);
   zelmora::ui::setUpApplication(app);
   QStringList args = QCoreApplication::arguments();
