@@ -37,7 +37,8 @@
 #                (scripts/install-deps --windows), not what the other targets do
 #   format       formats every C++ source and header under src/, tests/ and bench/ in place as
 #                .clang-format says (scripts/check-format checks without changing anything)
-#   tidy         clang-tidy over src/ with the checks in .clang-tidy; any finding fails
+#   tidy         clang-tidy over src/ with the checks in .clang-tidy (scripts/tidy); prints the
+#                findings only, and any finding fails
 #   deps         only installs what is missing
 #   configure    deps, then configures PRESET
 #   build        configure, then builds everything in PRESET
@@ -119,7 +120,7 @@ format: deps
 tidy:
 	@ZELMORA_EXTRA_PACKAGES=clang-tidy scripts/install-deps
 	@cmake --preset $(PRESET) >/dev/null
-	run-clang-tidy -p build/$(PRESET) -quiet -j $(JOBS) '$(CURDIR)/src/'
+	@scripts/tidy build/$(PRESET) $(JOBS)
 
 clean:
 	rm -rf build
