@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -45,8 +46,9 @@ long peakKiB() {
 int main(int argc, char *argv[]) {
   using zelmora::ui::Screen;
   QApplication app(argc, argv);
+  auto preferences = std::async(std::launch::async, zelmora::ui::readDesktopPreferences);
   zelmora::ui::setUpApplication(app);
-  zelmora::ui::contrast::follow(zelmora::ui::readDesktopPreferences());
+  zelmora::ui::contrast::follow(preferences.get());
   zelmora::ui::ScreenFlow flow;
   QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
 

@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <future>
 
 namespace {
 
@@ -41,9 +42,11 @@ int main(int argc, char *argv[]) {
   }
   zelmora::ui::chooseWindowSystem();
   QApplication app(argc, argv);
+  // High contrast and calm motion where the desktop asks for them. The desktop answers over the
+  // session bus; the question runs while the fonts are set up, not before the first screen.
+  auto preferences = std::async(std::launch::async, zelmora::ui::readDesktopPreferences);
   zelmora::ui::setUpApplication(app);
-  // High contrast and calm motion where the desktop asks for them.
-  zelmora::ui::contrast::follow(zelmora::ui::readDesktopPreferences());
+  zelmora::ui::contrast::follow(preferences.get());
   zelmora::ui::ScreenFlow flow;
   QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
   flow.start();
