@@ -1,11 +1,13 @@
 #include "ui/print_server.h"
 
 #include <QCoreApplication>
+#include <QLibrary>
 #include <QPointer>
 
 #include <cups/cups.h>
 
 #include <thread>
+#include <type_traits>
 
 namespace zelmora::ui {
 
@@ -23,14 +25,56 @@ constexpr int kPollMilliseconds = 50;
 // No socket can exist below a device file: connecting there fails at once.
 constexpr const char *kNowhere = "/dev/null/print-server";
 
+/// The printing library's functions used here. It is loaded when printing first asks for it, as
+/// Qt's own print support loads it: linked in, it and the libraries it needs (TLS, Kerberos,
+/// Avahi) were loaded and relocated before every first screen, about 5 ms.
+struct Cups {
+  decltype(&httpConnect2) connect = nullptr;
+  decltype(&cupsServer) server = nullptr;
+  decltype(&ippPort) port = nullptr;
+  decltype(&cupsEncryption) encryption = nullptr;
+  decltype(&httpSetTimeout) setTimeout = nullptr;
+  decltype(&cupsGetDests2) getDests = nullptr;
+  decltype(&cupsFreeDests) freeDests = nullptr;
+  decltype(&httpClose) close = nullptr;
+  decltype(&cupsSetServer) setServer = nullptr;
+
+  [[nodiscard]] bool complete() const {
+    return connect && server && port && encryption && setTimeout && getDests && freeDests && close && setServer;
+  }
+};
+
+/// The library's functions, all of them or none (the library missing).
+const Cups &cups() {
+  static const Cups functions = [] {
+    QLibrary library(QStringLiteral("cups"), 2);
+    Cups found;
+    const auto resolve = [&library](auto &function, const char *name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+    };
+    resolve(found.connect, "httpConnect2");
+    resolve(found.server, "cupsServer");
+    resolve(found.port, "ippPort");
+    resolve(found.encryption, "cupsEncryption");
+    resolve(found.setTimeout, "httpSetTimeout");
+    resolve(found.getDests, "cupsGetDests2");
+    resolve(found.freeDests, "cupsFreeDests");
+    resolve(found.close, "httpClose");
+    resolve(found.setServer, "cupsSetServer");
+    return found.complete() ? found : Cups{};
+  }();
+  return functions;
+}
+
 /// Asks the print server for its printers, as the print dialog will, and says whether it
 /// answered. Runs on the asking thread.
 bool serverAnswers() {
-  http_t *http =
-      httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMilliseconds, nullptr);
+  const Cups &c = cups();
+  if (!c.complete()) return true; // no printing library: the dialog has no server to wait on either
+  http_t *http = c.connect(c.server(), c.port(), nullptr, AF_UNSPEC, c.encryption(), 1, kConnectMilliseconds, nullptr);
   if (!http) return true; // nothing listens: the dialog's own questions fail at once as well
   bool gaveUp = false;
-  httpSetTimeout(
+  c.setTimeout(
       http, kWaitSeconds,
       [](http_t *, void *flag) {
         *static_cast<bool *>(flag) = true;
@@ -38,9 +82,9 @@ bool serverAnswers() {
       },
       &gaveUp);
   cups_dest_t *destinations = nullptr;
-  const int count = cupsGetDests2(http, &destinations);
-  cupsFreeDests(count, destinations);
-  httpClose(http);
+  const int count = c.getDests(http, &destinations);
+  c.freeDests(count, destinations);
+  c.close(http);
   return !gaveUp;
 }
 
@@ -86,6 +130,8 @@ void PrintServer::look() {
   emit settled();
 }
 
-void PrintServer::reachFromThisThread(bool reach) { cupsSetServer(reach ? nullptr : kNowhere); }
+void PrintServer::reachFromThisThread(bool reach) {
+  if (const Cups &c = cups(); c.complete()) c.setServer(reach ? nullptr : kNowhere);
+}
 
 } // namespace zelmora::ui
