@@ -15,6 +15,9 @@
 #include <QToolTip>
 #include <QTranslator>
 
+#include <algorithm>
+#include <iterator>
+
 namespace zelmora::ui {
 
 namespace {
@@ -73,12 +76,11 @@ bool ownsTheLook() {
   const QPalette app = QApplication::palette();
   if (!sameColours(app, contrast::shown(colour::standardPalette())) || QApplication::font() != defaultFont())
     return false;
-  for (const char *name : kThemedPaletteClasses)
-    if (!sameColours(QApplication::palette(name), app)) return false;
   const QFont font = QApplication::font();
-  for (const char *name : kThemedFontClasses)
-    if (QApplication::font(name) != font) return false;
-  return true;
+  return std::all_of(std::begin(kThemedPaletteClasses), std::end(kThemedPaletteClasses),
+                     [&](const char *name) { return sameColours(QApplication::palette(name), app); }) &&
+         std::all_of(std::begin(kThemedFontClasses), std::end(kThemedFontClasses),
+                     [&](const char *name) { return QApplication::font(name) == font; });
 }
 
 /// The program's palette (in high contrast when that is on) and font for the application and
