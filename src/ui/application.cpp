@@ -83,21 +83,6 @@ bool ownsTheLook() {
                      [&](const char *name) { return QApplication::font(name) == font; });
 }
 
-/// The program's palette (in high contrast when that is on) and font for the application and
-/// for every class a theme addresses.
-/// A class gets the application's own palette and font objects: Qt then treats its widgets as it
-/// treats those of a class without an entry, and a theme's entry is gone.
-void ownTheLook() {
-  if (ownsTheLook()) return;
-  QApplication::setPalette(contrast::shown(colour::standardPalette()));
-  QApplication::setFont(defaultFont());
-  const QPalette palette = QApplication::palette();
-  for (const char *name : kThemedPaletteClasses) QApplication::setPalette(palette, name);
-  const QFont font = QApplication::font();
-  for (const char *name : kThemedFontClasses) QApplication::setFont(font, name);
-  QToolTip::setPalette(palette);
-}
-
 /// Fusion with what a platform theme would otherwise decide: dialog buttons without stock icons
 /// and in one order, and message boxes with Qt's own icons rather than the desktop's icon theme
 /// (Adwaita's are half as large again), as on the offscreen platform the pictures are drawn on.
@@ -153,6 +138,19 @@ private:
 };
 
 } // namespace
+
+/// A class gets the application's own palette and font objects: Qt then treats its widgets as it
+/// treats those of a class without an entry, and a theme's entry is gone.
+void ownTheLook() {
+  if (ownsTheLook()) return;
+  QApplication::setPalette(contrast::shown(colour::standardPalette()));
+  QApplication::setFont(defaultFont());
+  const QPalette palette = QApplication::palette();
+  for (const char *name : kThemedPaletteClasses) QApplication::setPalette(palette, name);
+  const QFont font = QApplication::font();
+  for (const char *name : kThemedFontClasses) QApplication::setFont(font, name);
+  QToolTip::setPalette(palette);
+}
 
 void chooseWindowSystem() {
   const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||

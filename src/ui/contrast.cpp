@@ -1,6 +1,7 @@
 #include "ui/contrast.h"
 
 #include "content/screen_texts.h"
+#include "ui/application.h"
 #include "ui/desktop_preferences.h"
 #include "ui/look.h"
 #include "ui/screen_window.h"
@@ -15,7 +16,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <optional>
 
 namespace zelmora::ui::contrast {
 
@@ -23,7 +23,6 @@ namespace {
 struct State {
   bool high = false;
   bool desktopAsksCalm = false;
-  std::optional<QPalette> normalApplicationPalette; // as it was when high contrast came on
 };
 State &state() {
   static State now;
@@ -197,14 +196,9 @@ public:
 /// Shows every window in the current look: each palette kept for the normal look, shown anew;
 /// every widget drawn again, as the screens' own widgets draw by the look.
 void restyleEverything() {
-  // The application's own palette comes back as it was; setting one also drops every palette a
-  // desktop theme gave a class of widgets, which high contrast must not keep either.
-  if (high()) {
-    state().normalApplicationPalette = QApplication::palette();
-    QApplication::setPalette(shown(colour::standardPalette()));
-  } else if (state().normalApplicationPalette) {
-    QApplication::setPalette(*state().normalApplicationPalette);
-  }
+  // The application and every widget class a desktop theme addresses take the program's palette
+  // in the new look, from the one place that owns it.
+  ownTheLook();
   for (QWidget *widget : QApplication::allWidgets()) {
     const QVariant normal = widget->property(kNormalPalette);
     if (normal.isValid()) widget->setPalette(shown(normal.value<QPalette>()));
