@@ -5,6 +5,7 @@
 #include "content/catalogues.h"
 #include "content/recommendations.h"
 #include "content/screen_texts.h"
+#include "content/spoken.h"
 #include "content/statements.h"
 
 #include <gtest/gtest.h>
@@ -539,6 +540,91 @@ TEST(ScreenTexts, PrayerTextKeepsItsLinesBlanksAndParentheses) {
 
 TEST(ScreenTexts, InstructionsBoxKeepsItsJoiningStrokeAndDoubledBlank) {
   EXPECT_NE(kInstructionsBox.find("بـ صفر  أو"), std::string_view::npos);
+}
+
+// ---------------------------------------------------------------------------
+// Spoken forms
+
+TEST(VowelMarks, AreRemovedAndNothingElse) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"أُحِبُّ", "أحب"}, // damma, kasra, shadda and a vowel over it
+      {"كَثِيراً", "كثيرا"}, // tanween after the alef
+      {"عَالٍ", "عال"}, // tanween of kasra
+      {"هٰذَا", "هذا"}, // the dagger alef
+      {"لَمْ", "لم"}, // sukun
+      {"آثار إِدارة مؤذن أَسَاؤُوا", "آثار إدارة مؤذن أساؤوا"}, // hamza forms and madda are letters
+      {"بِـ صِفْرٍ  أَوْ", "بـ صفر  أو"}, // the joining stroke and a doubled blank stay
+      {"اختبار A (ENTER) 3", "اختبار A (ENTER) 3"}, // nothing to remove
+      {"الزُّبدة\n", "الزبدة\n"},
+      {"", ""},
+  };
+  for (const auto &[marked, bare] : cases) EXPECT_EQ(withoutVowelMarks(marked), bare) << marked;
+}
+
+TEST(SpokenForms, AddOnlyMarksToTheirShownText) {
+  // Compared without marks on both sides: a shown text may carry a mark of its own
+  // (فعلاَ), which its spoken form may read differently.
+  for (const auto &[shown, spoken] : spokenTexts()) {
+    EXPECT_EQ(withoutVowelMarks(spoken), withoutVowelMarks(shown)) << "shown: " << shown << "\nspoken: " << spoken;
+    EXPECT_NE(spoken, shown) << "a spoken form that adds nothing: " << shown;
+  }
+}
+
+/// The code points of a UTF-8 text.
+std::u32string codePointsOf(std::string_view text) {
+  std::u32string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
+    for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+      c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    out += c;
+    i += length;
+  }
+  return out;
+}
+
+// A slip in typing the marks is invisible on screen but heard: espeak-ng drops a vowel written
+// before the shadda it goes with, and reads a mark away from a letter, or two vowels on one
+// letter, as noise.
+TEST(SpokenForms, PutOneVowelOnALetterAfterItsShadda) {
+  const auto isLetter = [](char32_t c) { return c >= U'\u0621' && c <= U'\u064A'; };
+  const auto isVowel = [](char32_t c) { return c >= U'\u064B' && c <= U'\u0650'; }; // tanween, fatha, damma, kasra
+  constexpr char32_t kShadda = U'\u0651', kSukun = U'\u0652', kDaggerAlef = U'\u0670';
+  for (const auto &[shown, spoken] : spokenTexts()) {
+    const std::u32string text = codePointsOf(spoken);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      const char32_t c = text[i];
+      if (!isVowel(c) && c != kShadda && c != kSukun && c != kDaggerAlef) continue;
+      // The marks over one letter: [shadda] [one vowel or sukun] [dagger alef].
+      std::size_t letter = i;
+      while (letter > 0 && !isLetter(text[letter - 1]) && text[letter - 1] != U' ') --letter;
+      const std::u32string marks = text.substr(letter, i + 1 - letter);
+      const bool wellFormed = letter > 0 && isLetter(text[letter - 1]) && [&] {
+        std::size_t k = 0;
+        if (k < marks.size() && marks[k] == kShadda) ++k;
+        if (k < marks.size() && (isVowel(marks[k]) || (marks[k] == kSukun && k == 0))) ++k;
+        if (k < marks.size() && marks[k] == kDaggerAlef) ++k;
+        return k == marks.size();
+      }();
+      EXPECT_TRUE(wellFormed) << "marks at code point " << i << " of: " << spoken;
+    }
+  }
+}
+
+TEST(SpokenForms, GiveEachShownTextOneForm) {
+  std::set<std::string_view> seen;
+  for (const auto &[shown, spoken] : spokenTexts()) EXPECT_TRUE(seen.insert(shown).second) << "twice: " << shown;
+}
+
+TEST(SpokenForms, AreWhatTheReaderIsGiven) {
+  const SpokenText first = spokenTexts().front();
+  EXPECT_EQ(spokenForm(first.shown), first.spoken);
+  // A text without a spoken form is read as it is shown.
+  EXPECT_EQ(spokenForm(kProgramTitle), kProgramTitle);
+  EXPECT_EQ(spokenForm("نص لا يعرفه البرنامج"), "نص لا يعرفه البرنامج");
+  EXPECT_EQ(spokenForm(""), "");
 }
 
 } // namespace
