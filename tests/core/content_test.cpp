@@ -618,6 +618,94 @@ TEST(SpokenForms, GiveEachShownTextOneForm) {
   for (const auto &[shown, spoken] : spokenTexts()) EXPECT_TRUE(seen.insert(shown).second) << "twice: " << shown;
 }
 
+/// Every text the read-aloud mode reads: what each screen says on arrival, its controls, its
+/// messages and the phrases said for a change. Not the window titles (Latin), the digits, nor
+/// the printed sheet's own captions.
+std::vector<std::pair<std::string, std::string_view>> textsReadAloud() {
+  std::vector<std::pair<std::string, std::string_view>> texts{
+      {"kBoxToolTip0", kBoxToolTip0},
+      {"kBoxToolTip1", kBoxToolTip1},
+      {"kBoxToolTip3", kBoxToolTip3},
+      {"kTotalCaption", kTotalCaption},
+      {"kNextTestButton", kNextTestButton},
+      {"kPreviousTestButton", kPreviousTestButton},
+      {"kSubjectCatalogue.heading", kSubjectCatalogue.heading},
+      {"kJobCatalogue.heading", kJobCatalogue.heading},
+      {"kSheetTotalCaption", kSheetTotalCaption},
+      {"kSheetPreviousButton", kSheetPreviousButton},
+      {"kGoBackQuestion", kGoBackQuestion},
+      {"kIncompleteMessage", kIncompleteMessage},
+      {"kLimitMessage", kLimitMessage},
+      {"kDeleteWishQuestion", kDeleteWishQuestion},
+      {"kBoxYes", kBoxYes},
+      {"kBoxNo", kBoxNo},
+      {"kBoxOk", kBoxOk},
+      {"kPrintServerSilent", kPrintServerSilent},
+      {"kWishesNote", kWishesNote},
+      {"kFinalStageButton", kFinalStageButton},
+      {"kSummaryTestHeader", kSummaryTestHeader},
+      {"kSummaryTotalCaption", kSummaryTotalCaption},
+      {"kTopResultCaption", kTopResultCaption},
+      {"kResultButton", kResultButton},
+      {"kGridHeading", kGridHeading},
+      {"kWishesCaption", kWishesCaption},
+      {"kHintLine", kHintLine},
+      {"kMattersButton", kMattersButton},
+      {"kNoListNotice", kNoListNotice},
+      {"kPrintButton", kPrintButton},
+      {"kConsiderationsHeading", kConsiderationsHeading},
+      {"kAnswerYes", kAnswerYes},
+      {"kAnswerNo", kAnswerNo},
+      {"kPrayerText", kPrayerText},
+      {"kExitButton", kExitButton},
+      {"kPreparedBy", kPreparedBy},
+      {"kTeacherCredit", kTeacherCredit},
+      {"kProgrammingBy", kProgrammingBy},
+      {"kCounsellorCredit", kCounsellorCredit},
+      {"kInstructionsBox", kInstructionsBox},
+      {"kStartButton", kStartButton},
+      {"kFarewellText", kFarewellText},
+      {"kSpokenGroup", kSpokenGroup},
+      {"kSpokenEmptyCell", kSpokenEmptyCell},
+      {"kSpokenTotalOf", kSpokenTotalOf},
+      {"kSpokenPicksOf", kSpokenPicksOf},
+      {"kSpokenWishEntry", kSpokenWishEntry},
+      {"kSpokenWishList", kSpokenWishList},
+      {"kSpokenWishListHint", kSpokenWishListHint},
+      {"kSpokenWishAdded", kSpokenWishAdded},
+      {"kSpokenResultIs", kSpokenResultIs},
+      {"kSpokenAnswerOf", kSpokenAnswerOf},
+      {"kSpokenStartLeadsTo", kSpokenStartLeadsTo},
+      {"kSpokenSummaryTitle", kSpokenSummaryTitle},
+      {"kSpokenCreditsTitle", kSpokenCreditsTitle},
+      {"kSpokenInstructionsTitle", kSpokenInstructionsTitle},
+      {"kSpokenFarewellTitle", kSpokenFarewellTitle},
+      {"kSpokenHighContrast", kSpokenHighContrast},
+      {"kSpokenNormalColours", kSpokenNormalColours},
+  };
+  const std::pair<const char *, std::span<const std::string_view>> arrays[] = {
+      {"kLegendLines", kLegendLines}, {"kWishesHeadings", kWishesHeadings},   {"kSummaryTestNames", kSummaryTestNames},
+      {"kQuestions", kQuestions},     {"kLetterheadLines", kLetterheadLines},
+  };
+  for (const auto &[name, array] : arrays)
+    for (std::size_t i = 0; i < array.size(); ++i)
+      texts.emplace_back(std::string(name) + "[" + std::to_string(i) + "]", array[i]);
+  for (const auto &test : kStatementTests) {
+    const std::string letter(1, test.letter);
+    texts.emplace_back("title of test " + letter, test.title);
+    for (std::size_t row = 0; row < test.statements.size(); ++row)
+      texts.emplace_back("statement " + letter + std::to_string(row + 1), test.statements[row]);
+  }
+  return texts;
+}
+
+TEST(SpokenForms, CoverEveryTextReadAloud) {
+  std::set<std::string_view> withForm;
+  for (const auto &entry : spokenTexts()) withForm.insert(entry.shown);
+  for (const auto &[name, text] : textsReadAloud())
+    EXPECT_EQ(withForm.count(text), 1u) << name << " has no spoken form";
+}
+
 TEST(SpokenForms, AreWhatTheReaderIsGiven) {
   const SpokenText first = spokenTexts().front();
   EXPECT_EQ(spokenForm(first.shown), first.spoken);
