@@ -5,6 +5,10 @@
 include(GNUInstallDirs)
 
 install(TARGETS zelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The speech module, where the program looks for it (src/ui/CMakeLists.txt).
+if(TARGET zelmora_speech)
+  install(TARGETS zelmora_speech LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zelmora)
+endif()
 
 # The rest is for Linux desktops and Debian: the menu entry, icon and metadata, the manual page,
 # the Debian documents and the package. Elsewhere the program alone is installed.
@@ -80,5 +84,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Arabic texts, DejaVu Sans for the rest, and Qt's own Arabic texts for its standard words.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-ui-core, fonts-noto-core, fonts-dejavu-core, qt6-translations-l10n")
+# Read aloud speaks through speech-dispatcher and its espeak-ng voice, reached through Qt's plugin
+# for it; without them the program works all the same and says read-aloud is not available.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "speech-dispatcher, speech-dispatcher-espeak-ng, qt6-speech-speechd-plugin")
 
 include(CPack)

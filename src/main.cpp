@@ -3,6 +3,8 @@
 #include "ui/application.h"
 #include "ui/contrast.h"
 #include "ui/desktop_preferences.h"
+#include "ui/engine_speaker.h"
+#include "ui/read_aloud.h"
 #include "ui/screen_flow.h"
 
 #include <QApplication>
@@ -47,7 +49,10 @@ int main(int argc, char *argv[]) {
   auto preferences = std::async(std::launch::async, zelmora::ui::readDesktopPreferences);
   zelmora::ui::setUpApplication(app);
   zelmora::ui::contrast::follow(preferences.get());
+  // Declared before the flow, so destroyed after it: nothing is loaded before the mode first speaks.
+  zelmora::ui::EngineSpeaker speaker;
   zelmora::ui::ScreenFlow flow;
+  zelmora::ui::ReadAloud readAloud(flow, speaker);
   QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
   flow.start();
   return QApplication::exec();

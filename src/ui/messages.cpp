@@ -1,5 +1,6 @@
 #include "ui/messages.h"
 
+#include "content/help_texts.h"
 #include "content/screen_texts.h"
 #include "ui/contrast.h"
 #include "ui/look.h"
@@ -94,6 +95,11 @@ bool askDeleteWish(QWidget *parent, const QString &wish) {
 
 void showPrintServerSilent(QWidget *parent) {
   ask(parent, {toQString(content::kPrintServerSilent), content::kProgramTitle, QMessageBox::Information,
+               QMessageBox::Ok, QMessageBox::Ok, true});
+}
+
+void showReadAloudUnavailable(QWidget *parent) {
+  ask(parent, {toQString(content::kReadAloudUnavailable), content::kProgramTitle, QMessageBox::Information,
                QMessageBox::Ok, QMessageBox::Ok, true});
 }
 

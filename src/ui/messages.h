@@ -17,5 +17,7 @@ void showPickLimit(QWidget *parent);
 bool askDeleteWish(QWidget *parent, const QString &wish);
 /// Printing asked for while the print server does not answer: a file can still be printed to.
 void showPrintServerSilent(QWidget *parent);
+/// The read-aloud mode was asked for, and there is no speech service or no sound device.
+void showReadAloudUnavailable(QWidget *parent);
 
 } // namespace zelmora::ui

@@ -183,6 +183,7 @@ void ScreenWindow::say(const QString &text) {
   m_notice->setAccessibleName(text);
   QAccessibleEvent shown(m_notice, QAccessible::ObjectShow);
   QAccessible::updateAccessibility(&shown);
+  emit said(text);
 }
 
 QSize ScreenWindow::layoutSize() const { return m_placed.empty() ? minimumSize() : m_layoutSize; }

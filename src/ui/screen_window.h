@@ -86,6 +86,8 @@ signals:
   void closed();
   /// The student pressed a zoom key: one step larger (+1), smaller (-1), or back to 100 % (0).
   void zoomRequested(int direction);
+  /// say() was asked to say `text`: the read-aloud mode says it too.
+  void said(const QString &text);
 
 protected:
   void closeEvent(QCloseEvent *event) override;
