@@ -1,6 +1,7 @@
 #include "ui/read_aloud.h"
 
 #include "content/help_texts.h"
+#include "content/spoken.h"
 #include "ui/help_window.h"
 #include "ui/look.h"
 #include "ui/messages.h"
@@ -17,6 +18,8 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace zelmora::ui {
 
@@ -48,7 +51,55 @@ int ratingRow(const QWidget &control) {
 }
 } // namespace
 
-QString pronounced(const QString &text) { return text; }
+namespace {
+/// A fixed text without its layout's blanks, and the same read aloud.
+struct Pronunciation {
+  QString shown;
+  QString spoken;
+};
+
+/// Every fixed text with a spoken form, the longest first: a text is looked for before any shorter
+/// one inside it.
+const std::vector<Pronunciation> &pronunciations() {
+  static const std::vector<Pronunciation> all = [] {
+    std::vector<Pronunciation> list;
+    for (const content::SpokenText &text : content::spokenTexts()) {
+      const QString shown = toQString(text.shown).simplified();
+      if (shown.size() > 1) list.push_back({shown, toQString(text.spoken).simplified()});
+    }
+    std::stable_sort(list.begin(), list.end(),
+                     [](const Pronunciation &a, const Pronunciation &b) { return a.shown.size() > b.shown.size(); });
+    return list;
+  }();
+  return all;
+}
+
+/// Whether `at` lies between two words (or at an end) of `text`: a vowel mark belongs to its word.
+bool wordEdge(const QString &text, qsizetype at) {
+  return at <= 0 || at >= text.size() || !(text.at(at - 1).isLetterOrNumber() || text.at(at - 1).isMark()) ||
+         !(text.at(at).isLetterOrNumber() || text.at(at).isMark());
+}
+} // namespace
+
+QString pronounced(const QString &text) {
+  const QByteArray utf8 = text.toUtf8();
+  const std::string_view shown(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+  if (const std::string_view spoken = content::spokenForm(shown); spoken != shown) return toQString(spoken);
+  // A composed text (a box's value and meaning, a title and its total): each fixed text in it, as
+  // a whole word or words, is read in its spoken form.
+  QString out = text.simplified();
+  for (const Pronunciation &p : pronunciations()) {
+    for (qsizetype at = out.indexOf(p.shown); at >= 0; at = out.indexOf(p.shown, at)) {
+      if (wordEdge(out, at) && wordEdge(out, at + p.shown.size())) {
+        out.replace(at, p.shown.size(), p.spoken);
+        at += p.spoken.size();
+      } else {
+        ++at;
+      }
+    }
+  }
+  return out;
+}
 
 ReadAloud::ReadAloud(ScreenFlow &flow, Speaker &speaker) : m_flow(flow), m_speaker(speaker) {
   qApp->installEventFilter(this);

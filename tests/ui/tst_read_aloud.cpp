@@ -9,6 +9,7 @@
 #include "content/catalogues.h"
 #include "content/help_texts.h"
 #include "content/screen_texts.h"
+#include "content/spoken.h"
 #include "content/statements.h"
 #include "ui/contrast.h"
 #include "ui/engine_speaker.h"
@@ -51,6 +52,8 @@ public:
 };
 
 QString fixed(std::string_view text) { return ui::pronounced(toQString(text)).simplified(); }
+/// A fixed text as the catalogue says it is read aloud.
+QString spoken(std::string_view text) { return toQString(content::spokenForm(text)).simplified(); }
 
 /// Back to `screen` after a box over it closed, as the window manager does (the offscreen platform
 /// gives the keyboard to no window then).
@@ -133,7 +136,7 @@ private slots:
     for (std::string_view line : content::kLegendLines) expected << fixed(line);
     QWidget *first = QApplication::focusWidget();
     QVERIFY(first && first->window() == testA);
-    expected << fixed(content::kSpokenStatementNumber) + QStringLiteral(" 1") << fixed(text.statements[0])
+    expected << fixed(content::kSpokenStatementNumber) + QStringLiteral(" 1") << spoken(text.statements[0])
              << test::accessibleName(first);
     QCOMPARE(run.speaker.sinceStop(), expected);
 
@@ -159,7 +162,7 @@ private slots:
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to the next row's first box
       const QStringList next = run.speaker.sinceStop();
       QCOMPARE(next.value(0), fixed(content::kSpokenStatementNumber) + QStringLiteral(" %1").arg(row + 2));
-      QCOMPARE(next.value(1), fixed(text.statements[static_cast<std::size_t>(row + 1)]));
+      QCOMPARE(next.value(1), spoken(text.statements[static_cast<std::size_t>(row + 1)]));
     }
   }
 
@@ -183,7 +186,7 @@ private slots:
     answer.start();
     QTest::keyClick(next, Qt::Key_Space);
     QTRY_VERIFY(!inBox.isEmpty());
-    QCOMPARE(inBox.value(0), fixed(content::kIncompleteMessage));
+    QCOMPARE(inBox.value(0), spoken(content::kIncompleteMessage));
     QCOMPARE(inBox.value(1), fixed(content::kBoxOk));
     // Back on the screen, only the control in focus is read, not the screen from its title.
     backTo(testA);
@@ -222,6 +225,22 @@ private slots:
     considerations.switchOn();
     const QString heard = considerations.speaker.sinceStop().join(QLatin1Char(' '));
     QVERIFY2(heard.contains(fixed(content::kConsiderationsHeading)), qPrintable(heard));
+  }
+
+  void composedTextsAreReadInTheirSpokenForms() {
+    // Two fixed texts with spoken forms, composed as the screens compose them.
+    const auto texts = content::spokenTexts();
+    QVERIFY(texts.size() >= 2);
+    const QString a = toQString(texts[0].shown).simplified(), b = toQString(texts[1].shown).simplified();
+    const QString sa = spoken(texts[0].shown), sb = spoken(texts[1].shown);
+    QCOMPARE(ui::pronounced(QStringLiteral("3 - ") + a), QStringLiteral("3 - ") + sa);
+    QCOMPARE(ui::pronounced(a + QStringLiteral(": ") + b), sa + QStringLiteral(": ") + sb);
+    QCOMPARE(ui::pronounced(QStringLiteral("  ") + a + QStringLiteral("\n")), sa);
+    // Inside a longer word it is not the fixed text: left as it is.
+    const QString glued = QStringLiteral("و") + a;
+    QCOMPARE(ui::pronounced(glued), glued);
+    // A text the student typed passes unchanged.
+    QCOMPARE(ui::pronounced(QStringLiteral("طيار Pilot A380")), QStringLiteral("طيار Pilot A380"));
   }
 
   void speedKeysStayWithinTheEnginesRange() {
