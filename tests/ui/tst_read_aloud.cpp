@@ -52,6 +52,8 @@ public:
 };
 
 QString fixed(std::string_view text) { return ui::pronounced(toQString(text)).simplified(); }
+/// What the mode says for a control's accessible name.
+QString heard(QWidget *control) { return ui::pronounced(test::accessibleName(control)).simplified(); }
 /// A fixed text as the catalogue says it is read aloud.
 QString spoken(std::string_view text) { return toQString(content::spokenForm(text)).simplified(); }
 
@@ -108,11 +110,10 @@ private slots:
     // button in focus.
     const QStringList said = run.speaker.sinceStop();
     QCOMPARE(said.value(0), fixed(content::kSpokenReadAloudOn));
-    QCOMPARE(said.value(1), toQString(content::kSpokenInstructionsTitle).simplified());
-    QVERIFY2(said.contains(fixed(content::kInstructionsBox)) ||
-                 said.join(QLatin1Char(' ')).contains(toQString(content::kInstructionsBox).simplified().left(20)),
+    QCOMPARE(said.value(1), fixed(content::kSpokenInstructionsTitle));
+    QVERIFY2(said.join(QLatin1Char(' ')).contains(fixed(content::kInstructionsBox).left(20)),
              qPrintable(said.join(QLatin1String(" | "))));
-    QCOMPARE(said.last(), test::accessibleName(control<QWidget>(instructions, QStringLiteral("Command1"))));
+    QCOMPARE(said.last(), heard(control<QWidget>(instructions, QStringLiteral("Command1"))));
     // Off again: stopped, and silent from then on.
     press(ui::ReadAloud::kSwitchKey);
     QVERIFY(!run.readAloud.isOn());
@@ -137,7 +138,7 @@ private slots:
     QWidget *first = QApplication::focusWidget();
     QVERIFY(first && first->window() == testA);
     expected << fixed(content::kSpokenStatementNumber) + QStringLiteral(" 1") << spoken(text.statements[0])
-             << test::accessibleName(first);
+             << heard(first);
     QCOMPARE(run.speaker.sinceStop(), expected);
 
     // Every statement of the test, with its number, as the keyboard goes down the rows: a row's
@@ -151,8 +152,7 @@ private slots:
       QVERIFY(run.speaker.said.count(RecordingSpeaker::kStop) > stops);
       QCOMPARE(QApplication::focusWidget(), box);
       const QStringList said = run.speaker.sinceStop();
-      QVERIFY2(said.value(0).startsWith(toQString(content::kSpokenTotalOf)),
-               qPrintable(said.join(QLatin1String(" | "))));
+      QVERIFY2(said.value(0).startsWith(fixed(content::kSpokenTotalOf)), qPrintable(said.join(QLatin1String(" | "))));
       QVERIFY2(said.value(0).endsWith(QStringLiteral(": %1").arg(3 * (row + 1))), qPrintable(said.value(0)));
       if (row == 0) {
         QCOMPARE(said.size(), 2); // the statement was read as the row was reached
@@ -198,14 +198,14 @@ private slots:
     QVERIFY(test::answer(run.flow.record(), test::kCodeA));
     QWidget *summary = run.reach(Screen::Form7);
     run.switchOn();
-    QVERIFY(run.speaker.sinceStop().contains(toQString(content::kSpokenSummaryTitle).simplified()));
+    QVERIFY(run.speaker.sinceStop().contains(fixed(content::kSpokenSummaryTitle)));
     auto *result = control<QAbstractButton>(summary, QStringLiteral("Command2"));
     result->setFocus();
     QTest::keyClick(result, Qt::Key_Space);
     // The top code, then the recommended specialisations, then the hint that shows with them.
     const QString said = run.speaker.sinceStop().join(QLatin1Char(' '));
-    QVERIFY2(said.contains(toQString(content::kSpokenResultIs).simplified()), qPrintable(said));
-    QVERIFY2(said.contains(toQString(content::kHintLine).simplified()), qPrintable(said));
+    QVERIFY2(said.contains(fixed(content::kSpokenResultIs)), qPrintable(said));
+    QVERIFY2(said.contains(fixed(content::kHintLine)), qPrintable(said));
 
     // A pick on a sheet: its group's count and the total.
     Run sheet;
@@ -216,7 +216,7 @@ private slots:
     QTest::keyClick(box, Qt::Key_Space);
     QVERIFY(box->isChecked());
     const QStringList picked = sheet.speaker.sinceStop();
-    QVERIFY2(picked.join(QLatin1Char(' ')).contains(toQString(content::kSheetTotalCaption).simplified()),
+    QVERIFY2(picked.join(QLatin1Char(' ')).contains(fixed(content::kSheetTotalCaption)),
              qPrintable(picked.join(QLatin1String(" | "))));
 
     // The considerations: the heading on arrival, then the first question's answer box.
