@@ -24,6 +24,11 @@
 #                says after each key is written to OUT/a11y/walk-<code>.txt, and every phrase expected
 #                but not heard is listed; it fails if one is missing (scripts/a11y, tests/a11y/). Takes
 #                about four minutes a code, so it is not part of `make test`
+#   speech       read aloud with the real speech service: a private speech-dispatcher (espeak-ng) whose
+#                sound goes to a file, the real program under Xvfb, the read-aloud key on test A. Fails
+#                unless the sound reaches past the first statement and the screen in front redraws
+#                within a second of every request all along; the report goes to OUT/speech/speech.txt
+#                (scripts/speech, tests/speech/). About a minute, so not part of `make test`
 #   face-survey  measures which installed Arabic face, in bold, keeps the screens' texts whole at their
 #                stated sizes and natural widths, and prints a table (tests/ui/face_survey.cpp). The
 #                faces it compares are not among the program's dependencies: install them with
@@ -54,7 +59,7 @@ JOBS   ?= $(shell nproc 2>/dev/null || echo 2)
 RUNS   ?= 41
 OUT    ?= screenshots
 
-.PHONY: run test asan screenshots reference-pictures a11y face-survey bench package windows-check format tidy deps configure
+.PHONY: run test asan screenshots reference-pictures a11y speech face-survey bench package windows-check format tidy deps configure
 .PHONY: build clean
 
 deps:
@@ -88,6 +93,10 @@ reference-pictures: build
 a11y: build
 	@scripts/install-deps --a11y
 	scripts/a11y build/$(PRESET) $(OUT)/a11y
+
+speech: build
+	@scripts/install-deps --speech
+	scripts/speech build/$(PRESET) $(OUT)/speech
 
 face-survey: build
 	build/$(PRESET)/tests/zelmora_face_survey
