@@ -618,9 +618,10 @@ TEST(SpokenForms, GiveEachShownTextOneForm) {
   for (const auto &[shown, spoken] : spokenTexts()) EXPECT_TRUE(seen.insert(shown).second) << "twice: " << shown;
 }
 
-/// Every text the read-aloud mode reads: what each screen says on arrival, its controls, its
-/// messages and the phrases said for a change. Not the window titles (Latin), the digits, nor
-/// the printed sheet's own captions.
+/// Every text the read-aloud mode reads: what each screen says on arrival, its controls (the
+/// subjects and jobs among them), its messages, the phrases said for a change and the entries of
+/// the recommended lists. Not the window titles (Latin), the digits, nor the printed sheet's own
+/// captions.
 std::vector<std::pair<std::string, std::string_view>> textsReadAloud() {
   std::vector<std::pair<std::string, std::string_view>> texts{
       {"kBoxToolTip0", kBoxToolTip0},
@@ -696,6 +697,14 @@ std::vector<std::pair<std::string, std::string_view>> textsReadAloud() {
     for (std::size_t row = 0; row < test.statements.size(); ++row)
       texts.emplace_back("statement " + letter + std::to_string(row + 1), test.statements[row]);
   }
+  for (const auto &[sheet, catalogue] : {std::pair{"subject ", &kSubjectCatalogue}, std::pair{"job ", &kJobCatalogue}})
+    for (std::size_t g = 0; g < 4; ++g)
+      for (std::size_t i = 0; i < catalogue->groups[g].size(); ++i)
+        texts.emplace_back(sheet + std::string(1, "ABCD"[g]) + std::to_string(i), catalogue->groups[g][i]);
+  for (const auto &[code, list] : kAllLists)
+    for (std::size_t i = 0; i < list->size(); ++i)
+      if (isEntry((*list)[i]))
+        texts.emplace_back(std::string("list ") + code + " cell " + std::to_string(i), *(*list)[i]);
   return texts;
 }
 
