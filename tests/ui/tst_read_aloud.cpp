@@ -239,8 +239,8 @@ private slots:
     // Inside a longer word it is not the fixed text: left as it is.
     const QString glued = QStringLiteral("و") + a;
     QCOMPARE(ui::pronounced(glued), glued);
-    // A text the student typed passes unchanged.
-    QCOMPARE(ui::pronounced(QStringLiteral("طيار Pilot A380")), QStringLiteral("طيار Pilot A380"));
+    // A text the student typed passes unchanged (a job's caption in it, "طيار", would be vowelled).
+    QCOMPARE(ui::pronounced(QStringLiteral("صانع محتوى Pilot A380")), QStringLiteral("صانع محتوى Pilot A380"));
   }
 
   void speedKeysStayWithinTheEnginesRange() {
