@@ -25,9 +25,11 @@ QString helpHtml() {
   QString html =
       QStringLiteral("<h2>%1</h2><h3>%2</h3><table cellpadding=\"4\" width=\"100%\">")
           .arg(toQString(content::kHelpTitle).toHtmlEscaped(), toQString(content::kHelpKeysHeading).toHtmlEscaped());
+  // The keys in the Latin face: the Arabic one draws Latin digits raised and its comma turned.
+  const QString latin = latinTextFont(arabicFont(14.25)).families().value(0);
   for (const content::HelpKey &key : content::kHelpKeys)
-    html += QStringLiteral("<tr><td><b>%1</b></td><td>%2</td></tr>")
-                .arg(isolatedLeftToRight(key.keys), toQString(key.action).toHtmlEscaped());
+    html += QStringLiteral("<tr><td><b style=\"font-family: '%1'\">%2</b></td><td>%3</td></tr>")
+                .arg(latin, isolatedLeftToRight(key.keys), toQString(key.action).toHtmlEscaped());
   html += QStringLiteral("</table>");
   for (const content::HelpSection &section : content::kHelpSections) {
     html += QStringLiteral("<h3>%1</h3>").arg(toQString(section.heading).toHtmlEscaped());

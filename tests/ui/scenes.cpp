@@ -52,7 +52,7 @@ std::span<const char *const> zoomedReferenceScenes() {
   // a three-quadrant grid, the wishes' entry and list.
   static const char *const scenes[]{
       "framing-instructions", "statement-a-marked", "sheets-subjects-ten", "summary-B",
-      "summary-AC",           "three-quadrant-ABC", "wishes-few",
+      "summary-AC",           "three-quadrant-ABC", "wishes-few",          "help",
   };
   return scenes;
 }
