@@ -3,6 +3,7 @@
 // entry moved to the wrong cell, a hamza "corrected" into its near-twin.
 
 #include "content/catalogues.h"
+#include "content/help_texts.h"
 #include "content/recommendations.h"
 #include "content/screen_texts.h"
 #include "content/spoken.h"
@@ -619,9 +620,9 @@ TEST(SpokenForms, GiveEachShownTextOneForm) {
 }
 
 /// Every text the read-aloud mode reads: what each screen says on arrival, its controls (the
-/// subjects and jobs among them), its messages, the phrases said for a change and the entries of
-/// the recommended lists. Not the window titles (Latin), the digits, nor the printed sheet's own
-/// captions.
+/// subjects and jobs among them), its messages, the phrases said for a change, the entries of
+/// the recommended lists and the help window. Not the window titles (Latin), the digits, the
+/// printed sheet's own captions, nor the phrases written with their vowels that are never shown.
 std::vector<std::pair<std::string, std::string_view>> textsReadAloud() {
   std::vector<std::pair<std::string, std::string_view>> texts{
       {"kBoxToolTip0", kBoxToolTip0},
@@ -696,6 +697,14 @@ std::vector<std::pair<std::string, std::string_view>> textsReadAloud() {
     texts.emplace_back("title of test " + letter, test.title);
     for (std::size_t row = 0; row < test.statements.size(); ++row)
       texts.emplace_back("statement " + letter + std::to_string(row + 1), test.statements[row]);
+  }
+  texts.emplace_back("kHelpTitle", kHelpTitle);
+  texts.emplace_back("kHelpKeysHeading", kHelpKeysHeading);
+  texts.emplace_back("kHelpCloseButton", kHelpCloseButton);
+  for (const auto &key : kHelpKeys) texts.emplace_back("help for " + std::string(key.keys), key.action);
+  for (const auto &section : kHelpSections) {
+    texts.emplace_back("help section", section.heading);
+    for (const auto paragraph : section.paragraphs) texts.emplace_back("help paragraph", paragraph);
   }
   for (const auto &[sheet, catalogue] : {std::pair{"subject ", &kSubjectCatalogue}, std::pair{"job ", &kJobCatalogue}})
     for (std::size_t g = 0; g < 4; ++g)
