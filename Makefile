@@ -25,9 +25,10 @@
 #                but not heard is listed; it fails if one is missing (scripts/a11y, tests/a11y/). Takes
 #                about four minutes a code, so it is not part of `make test`
 #   speech       read aloud with the real speech service: a private speech-dispatcher (espeak-ng) whose
-#                sound goes to a file, the real program under Xvfb, the read-aloud key on test A. Fails
-#                unless the sound reaches past the first statement and the screen in front redraws
-#                within a second of every request all along; the report goes to OUT/speech/speech.txt
+#                sound goes to a file, the real program under Xvfb, the read-aloud key on test A; then
+#                again with no sound device. Fails unless the sound reaches past the first statement,
+#                the notice shows without a sound device, and the screen in front redraws within a
+#                second of every request all along; the report goes to OUT/speech/speech.txt
 #                (scripts/speech, tests/speech/). About a minute, so not part of `make test`
 #   face-survey  measures which installed Arabic face, in bold, keeps the screens' texts whole at their
 #                stated sizes and natural widths, and prints a table (tests/ui/face_survey.cpp). The

@@ -93,8 +93,9 @@ private:
     m_speaking = true;
     m_engine->say(text);
     // With no sound device the engine says it is speaking and never comes back, and raises no
-    // error: far longer than the slowest voice could take means nothing is heard.
-    m_watchdog->start(std::chrono::milliseconds(15000 + 300 * text.size()));
+    // error: far longer than the slowest voice could take (about a sixth of a second a letter at
+    // the slowest, after the service has started its voice) means nothing is heard.
+    m_watchdog->start(std::chrono::milliseconds(5000 + 250 * text.size()));
   }
   void changed(speech::EngineState state) {
     if (state == speech::EngineState::Failed) {

@@ -3,10 +3,13 @@
 speech-dispatcher (espeak-ng) whose sound goes into a file through ALSA's file plugin, and the
 read-aloud key pressed on test A as a student would (XTEST).
 
+Then again with no sound device, where the service takes the texts and never says it has spoken
+them: the notice that read-aloud is not available must show.
+
 It passes when the sound written reaches past the first statement of test A (at least nine tenths
 of the time espeak-ng takes for every text queued up to and including it), the sound is not
-silence, and the screen in front drew itself again within one second of every request, all along
-(the screens never stop answering). No window manager runs: none is needed. What was queued, the durations and the slowest answer go to OUT/speech.txt.
+silence, the notice shows without a sound device, and in both runs the screen in front drew itself
+again within one second of every request, all along (the screens never stop answering). No window manager runs: none is needed. What was queued, the durations and the slowest answer go to OUT/speech.txt.
 
 usage: speech_check.py BUILD_DIR OUT
 """
@@ -151,47 +154,83 @@ def espeak_seconds(text):
     return max(0, len(wav) - 44) / (22050 * 2)
 
 
-def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("build")
-    parser.add_argument("out")
-    args = parser.parse_args()
-    program = pathlib.Path(args.build, "zelmora").resolve()
-    out = pathlib.Path(args.out).resolve()
-    out.mkdir(parents=True, exist_ok=True)
-    work = pathlib.Path(tempfile.mkdtemp(prefix="zelmora-speech."))
-    processes = []
-    try:
+NO_SOUND_DEVICE = """pcm.!default {{
+  type hw
+  card "ZelmoraNoSuchCard"
+}}
+"""
+
+
+class Session:
+    """A private speech-dispatcher, an X server and the wizard, up to test A, with the probe running."""
+
+    def __init__(self, program, asoundrc, log):
+        self.work = pathlib.Path(tempfile.mkdtemp(prefix="zelmora-speech."))
+        self.processes = []
+        work = self.work
         for sub in ("conf", "home", "log", "run", "sound"):
             (work / sub).mkdir()
         os.chmod(work / "run", 0o700)
         shutil.copytree("/etc/speech-dispatcher/modules", work / "conf" / "modules")
         (work / "conf" / "speechd.conf").write_text(SPEECHD_CONF.format(log=work / "log"))
-        (work / "home" / ".asoundrc").write_text(ASOUNDRC.format(out=work / "sound"))
-        log = open(out / "processes.log", "w")
+        (work / "home" / ".asoundrc").write_text(asoundrc.format(out=work / "sound"))
         env = dict(os.environ, HOME=str(work / "home"), XDG_RUNTIME_DIR=str(work / "run"))
         socket = work / "speechd.sock"
-        speechd = subprocess.Popen(["speech-dispatcher", "-s", "-t", "0", "-C", str(work / "conf"), "-c", "unix_socket",
-                                    "-S", str(socket), "-L", str(work / "log"), "-P", str(work / "speechd.pid")],
-                                   env=env, stdout=log, stderr=log)
-        processes.append(speechd)
-        xvfb, name = start_xvfb(log)
-        processes.append(xvfb)
-        env["DISPLAY"] = name
+        self.processes.append(subprocess.Popen(
+            ["speech-dispatcher", "-s", "-t", "0", "-C", str(work / "conf"), "-c", "unix_socket", "-S", str(socket),
+             "-L", str(work / "log"), "-P", str(work / "speechd.pid")], env=env, stdout=log, stderr=log))
+        xvfb, self.name = start_xvfb(log)
+        self.processes.append(xvfb)
+        env["DISPLAY"] = self.name
         wait_for("the speech service's socket", 20, socket.exists)
         env.update(QT_QPA_PLATFORM="xcb", SPEECHD_ADDRESS=f"unix_socket:{socket}", SPEECHD_CMD="/bin/false")
-        wizard = subprocess.Popen([str(program)], env=env, stdout=log, stderr=log)
-        processes.append(wizard)
-        pinger = Prober(name, wizard.pid)
-        pinger.start()
-        keys = display.Display(name)
+        self.wizard = subprocess.Popen([str(program)], env=env, stdout=log, stderr=log)
+        self.processes.append(self.wizard)
+        self.prober = Prober(self.name, self.wizard.pid)
+        self.prober.start()
+        self.keys = display.Display(self.name)
         # The credits give way to the instructions, whose start button has the keyboard.
-        wait_for("the wizard's first window", 20, lambda: pinger.answers > 0)
+        wait_for("the wizard's first window", 20, lambda: self.prober.answers > 0)
         time.sleep(3)
-        press(keys, "Return")
+        press(self.keys, "Return")
         time.sleep(1.5)
+
+    def windows_shown(self):
+        """How many of the wizard's windows show (a screen, and a message box over it)."""
+        d = self.keys
+        pid_atom = d.intern_atom("_NET_WM_PID")
+        count = 0
+        for w in d.screen().root.query_tree().children:
+            try:
+                p = w.get_full_property(pid_atom, X.AnyPropertyType)
+                if p and p.value and p.value[0] == self.wizard.pid and w.get_attributes().map_state == X.IsViewable:
+                    count += 1
+            except Exception:
+                pass
+        return count
+
+    def stop(self):
+        self.prober.running = False
+        self.prober.join(2)
+
+    def close(self):
+        for p in reversed(self.processes):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+        shutil.rmtree(self.work, ignore_errors=True)
+
+
+def with_sound(program, log):
+    """The read-aloud key on test A: the sound reaches past the first statement."""
+    session = Session(program, ASOUNDRC, log)
+    try:
+        work = session.work
         pressed = time.monotonic()
-        press(keys, "Control_L", "Shift_L", "s")
+        press(session.keys, "Control_L", "Shift_L", "s")
 
         def sound_bytes():
             return sum(f.stat().st_size for f in (work / "sound").glob("*.raw"))
@@ -205,12 +244,11 @@ def main():
             elif now > 0 and time.monotonic() - still_since > 3:
                 break
             time.sleep(0.2)
-        pinger.running = False
-        pinger.join(2)
+        session.stop()
 
         queued = re.findall(r"Queueing message \|(.*?)\| with priority",
                             (work / "log" / "speech-dispatcher.log").read_text(errors="replace"), re.S)
-        report = [f"queued after the read-aloud key ({len(queued)}):"] + [f"  {q}" for q in queued]
+        report = ["with a sound device:", f"queued after the read-aloud key ({len(queued)}):"] + [f"  {q}" for q in queued]
         failures = []
         statement = next((i + 1 for i, q in enumerate(queued) if q.startswith("العِبارَةُ")), None)
         if statement is None or statement >= len(queued):
@@ -226,31 +264,70 @@ def main():
                 samples = array.array("h", data[: len(data) // 2 * 2])
                 loudest = max(loudest, max((abs(s) for s in samples), default=0))
         report += [f"sound written: {seconds:.1f} s (espeak-ng takes {until_statement:.1f} s up to the first statement)",
-                   f"loudest sample: {loudest}",
-                   f"redraws asked and answered: {pinger.answers}, slowest answer: {pinger.longest:.3f} s"]
+                   f"loudest sample: {loudest}"]
         if seconds < 0.9 * until_statement:
             failures.append("the sound stops before the end of the first statement")
         if loudest < 1000:
             failures.append("the sound is silence")
-        if pinger.answers < 10:
-            failures.append("the program hardly answered")
-        if pinger.longest > LONGEST_SILENCE:
-            failures.append(f"the screens did not answer for {pinger.longest:.2f} s")
-        if wizard.poll() is not None:
-            failures.append(f"the wizard ended (status {wizard.returncode})")
-        report += [f"FAIL: {f}" for f in failures] or ["PASS"]
-        (out / "speech.txt").write_text("\n".join(report) + "\n")
-        print("\n".join(report))
-        return 1 if failures else 0
+        return report, failures + answering(session, report)
     finally:
-        for p in reversed(processes):
-            if p.poll() is None:
-                p.terminate()
-                try:
-                    p.wait(5)
-                except subprocess.TimeoutExpired:
-                    p.kill()
-        shutil.rmtree(work, ignore_errors=True)
+        session.close()
+
+
+def without_sound_device(program, log):
+    """The read-aloud key on test A with no sound device: the notice shows, and nothing freezes."""
+    session = Session(program, NO_SOUND_DEVICE, log)
+    try:
+        pressed = time.monotonic()
+        press(session.keys, "Control_L", "Shift_L", "s")
+        failures = []
+        end = pressed + 60
+        while time.monotonic() < end and session.windows_shown() < 2:
+            time.sleep(0.2)
+        shown_after = time.monotonic() - pressed
+        report = ["without a sound device:"]
+        if session.windows_shown() < 2:
+            failures.append("no notice showed within a minute of the read-aloud key")
+        else:
+            report.append(f"the notice showed {shown_after:.1f} s after the read-aloud key")
+        session.stop()
+        return report, failures + answering(session, report)
+    finally:
+        session.close()
+
+
+def answering(session, report):
+    """The screens' answers to the probe: failures, and the figures added to `report`."""
+    prober = session.prober
+    report.append(f"redraws asked and answered: {prober.answers}, slowest answer: {prober.longest:.3f} s")
+    failures = []
+    if prober.answers < 10:
+        failures.append("the program hardly answered")
+    if prober.longest > LONGEST_SILENCE:
+        failures.append(f"the screens did not answer for {prober.longest:.2f} s")
+    if session.wizard.poll() is not None:
+        failures.append(f"the wizard ended (status {session.wizard.returncode})")
+    return failures
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("out")
+    args = parser.parse_args()
+    program = pathlib.Path(args.build, "zelmora").resolve()
+    out = pathlib.Path(args.out).resolve()
+    out.mkdir(parents=True, exist_ok=True)
+    report, failures = [], []
+    with open(out / "processes.log", "w") as log:
+        for phase in (with_sound, without_sound_device):
+            lines, failed = phase(program, log)
+            report += lines + [f"FAIL: {f}" for f in failed] + [""]
+            failures += failed
+    report.append("FAIL" if failures else "PASS")
+    (out / "speech.txt").write_text("\n".join(report) + "\n")
+    print("\n".join(report))
+    return 1 if failures else 0
 
 
 if __name__ == "__main__":
