@@ -3,9 +3,13 @@
 #ifdef ZELMORA_HAVE_DBUS
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QVariant>
+
+#include <chrono>
 #endif
 
 #include <QFile>
@@ -47,23 +51,34 @@ constexpr const char *kGSettingsDesktops[]{"gnome", "unity", "budgie", "cinnamon
 
 #ifdef ZELMORA_HAVE_DBUS
 namespace {
-// A portal that runs answers at once; one that hangs must not hold the first screen back for long.
-constexpr int kPortalTimeoutMs = 500;
+/// How long the whole portal read may take: a portal that runs answers at once, and one that hangs
+/// must not hold the first screen back.
+constexpr std::chrono::milliseconds kPortalBudget{300};
 
-/// The portal's answer to `method` for one key, its value taken out of the variants it comes in
-/// (the older Read wraps it once more than ReadOne).
-std::optional<bool> askPortal(const QDBusConnection &bus, const QString &method, const Key &key) {
+/// The portal's reply to `method` for one key, waiting until `deadline` at most.
+QDBusMessage askPortal(const QDBusConnection &bus, const QString &method, const Key &key,
+                       const QDeadlineTimer &deadline) {
   QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.portal.Desktop"),
                                                      QStringLiteral("/org/freedesktop/portal/desktop"),
                                                      QStringLiteral("org.freedesktop.portal.Settings"), method);
   call << QString::fromLatin1(key.schema) << QString::fromLatin1(key.name);
-  const QDBusMessage reply = bus.call(call, QDBus::Block, kPortalTimeoutMs);
+  // At least a millisecond: QtDBus takes 0 as its own default of 25 seconds.
+  const int wait = static_cast<int>(std::max<qint64>(1, deadline.remainingTime()));
+  return bus.call(call, QDBus::Block, wait);
+}
+
+/// The value of a portal reply taken out of the variants it comes in (the older Read wraps it once
+/// more than ReadOne); empty unless it is a truth value.
+std::optional<bool> truthIn(const QDBusMessage &reply) {
   if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) return std::nullopt;
   QVariant value = reply.arguments().constFirst();
-  while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
-    value = value.value<QDBusVariant>().variant();
+  while (value.userType() == qMetaTypeId<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
   if (value.userType() != QMetaType::Bool) return std::nullopt;
   return value.toBool();
+}
+
+bool isError(const QDBusMessage &reply, QDBusError::ErrorType error) {
+  return reply.type() == QDBusMessage::ErrorMessage && reply.errorName() == QDBusError::errorString(error);
 }
 } // namespace
 
@@ -73,11 +88,16 @@ DesktopPreferences readPortalPreferences(const QDBusConnection &bus) {
   if (!bus.isConnected() || !bus.interface() ||
       !bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.portal.Desktop")))
     return preferences;
+  const QDeadlineTimer deadline(kPortalBudget);
   for (const Key &key : kKeys) {
-    // ReadOne where the portal has it, else Read, which every version has.
-    std::optional<bool> value = askPortal(bus, QStringLiteral("ReadOne"), key);
-    if (!value) value = askPortal(bus, QStringLiteral("Read"), key);
-    preferences.*key.field = value;
+    if (deadline.hasExpired()) break;
+    // ReadOne where the portal has it; Read, which every version has, only where it has not. A
+    // portal that did not answer in time is not asked again.
+    QDBusMessage reply = askPortal(bus, QStringLiteral("ReadOne"), key, deadline);
+    if (isError(reply, QDBusError::UnknownMethod) && !deadline.hasExpired())
+      reply = askPortal(bus, QStringLiteral("Read"), key, deadline);
+    if (isError(reply, QDBusError::NoReply) || isError(reply, QDBusError::Timeout)) break;
+    preferences.*key.field = truthIn(reply);
   }
   return preferences;
 }
@@ -121,6 +141,22 @@ DesktopPreferences readGSettingsPreferences() {
   return preferences;
 }
 
+bool keepsGSettings(const QString &currentDesktop) {
+  const QString desktop = currentDesktop.toLower();
+  return std::any_of(std::begin(kGSettingsDesktops), std::end(kGSettingsDesktops),
+                     [&](const char *name) { return desktop.contains(QLatin1String(name)); });
+}
+
+bool sessionBusAnnounced() {
+#ifdef _WIN32
+  return false;
+#else
+  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+  return !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ||
+         (!runtime.isEmpty() && QFileInfo::exists(QFile::decodeName(runtime) + QStringLiteral("/bus")));
+#endif
+}
+
 DesktopPreferences readDesktopPreferences() {
 #ifdef _WIN32
   HIGHCONTRASTW highContrast{};
@@ -136,18 +172,13 @@ DesktopPreferences readDesktopPreferences() {
   DesktopPreferences preferences;
 #ifdef ZELMORA_HAVE_DBUS
   // Without a session bus to go to, asking for one would start a bus launcher.
-  const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-  if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS") ||
-      (!runtime.isEmpty() && QFileInfo::exists(QFile::decodeName(runtime) + QStringLiteral("/bus"))))
-    preferences = readPortalPreferences(QDBusConnection::sessionBus());
+  if (sessionBusAnnounced()) preferences = readPortalPreferences(QDBusConnection::sessionBus());
 #endif
   // GSettings holds GNOME's keys where a desktop of GNOME's family keeps its settings there, or
   // where a store is named for it. Elsewhere its start (it loads every GIO module installed)
   // would cost the first screen two megabytes for nothing.
-  const QString desktop = QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP")).toLower();
   const bool gsettingsDesktop = qEnvironmentVariableIsSet("GSETTINGS_BACKEND") ||
-                                std::any_of(std::begin(kGSettingsDesktops), std::end(kGSettingsDesktops),
-                                            [&](const char *name) { return desktop.contains(QLatin1String(name)); });
+                                keepsGSettings(QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP")));
   if (gsettingsDesktop && (!preferences.highContrast || !preferences.animations)) {
     const DesktopPreferences stored = readGSettingsPreferences();
     if (!preferences.highContrast) preferences.highContrast = stored.highContrast;

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+class QString;
+
 #ifdef ZELMORA_HAVE_DBUS
 class QDBusConnection;
 #endif
@@ -30,5 +32,14 @@ DesktopPreferences readPortalPreferences(const QDBusConnection &bus);
 
 /// GNOME's preferences as GSettings holds them: empty where their schemas are not installed.
 DesktopPreferences readGSettingsPreferences();
+
+/// Whether the desktop named by `currentDesktop` (XDG_CURRENT_DESKTOP: names separated by colons,
+/// "ubuntu:GNOME") keeps its settings in GSettings under GNOME's keys.
+bool keepsGSettings(const QString &currentDesktop);
+
+/// Whether the session announces a session bus (DBUS_SESSION_BUS_ADDRESS, or a bus in
+/// XDG_RUNTIME_DIR). Elsewhere, asking D-Bus for the session bus starts a bus of its own that
+/// outlives the program (X11 autolaunch).
+bool sessionBusAnnounced();
 
 } // namespace zelmora::ui

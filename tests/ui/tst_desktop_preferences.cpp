@@ -69,13 +69,19 @@ private slots:
 
   void portalAnswers_data();
   void portalAnswers();
+  void hungPortalIsAskedOnce();
   void noPortalIsNoAnswerAndNoWait();
+  void desktopsThatKeepGSettings_data();
+  void desktopsThatKeepGSettings();
   void gsettingsHoldsTheKeys();
   void portalFirstThenGSettings();
 
 private:
   /// Starts the fake portal on the private bus with `arguments`; it answers until cleanup.
   void startPortal(const QStringList &arguments);
+  /// The reads the fake portal was asked so far, in order. Asked on the same connection as the
+  /// reads, so every read sent before has arrived.
+  static QStringList portalCalls();
 
   QProcess m_bus;
   QString m_address;
@@ -110,6 +116,13 @@ void TestDesktopPreferences::startPortal(const QStringList &arguments) {
   QCOMPARE(m_portal->readLine().trimmed(), QByteArray("ready"));
 }
 
+QStringList TestDesktopPreferences::portalCalls() {
+  const QDBusMessage reply = QDBusConnection::sessionBus().call(QDBusMessage::createMethodCall(
+      QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+      QStringLiteral("org.freedesktop.portal.Settings"), QStringLiteral("CallsSoFar")));
+  return reply.arguments().value(0).toStringList();
+}
+
 void TestDesktopPreferences::cleanup() {
   if (!m_portal) return;
   m_portal->kill();
@@ -123,26 +136,43 @@ void TestDesktopPreferences::cleanup() {
 void TestDesktopPreferences::portalAnswers_data() {
   QTest::addColumn<QStringList>("portal");
   QTest::addColumn<DesktopPreferences>("expected");
+  QTest::addColumn<QStringList>("calls"); // the reads the portal is asked, in order
+  const QString readOneContrast = QStringLiteral("ReadOne ") + kHighContrast;
+  const QString readOneAnimations = QStringLiteral("ReadOne ") + kAnimations;
+  const QStringList readOneEach{readOneContrast, readOneAnimations};
   QTest::newRow("high contrast on, animations off")
       << QStringList{kHighContrast + QStringLiteral("=true"), kAnimations + QStringLiteral("=false")}
-      << DesktopPreferences{true, false};
+      << DesktopPreferences{true, false} << readOneEach;
   QTest::newRow("high contrast off, animations on")
       << QStringList{kHighContrast + QStringLiteral("=false"), kAnimations + QStringLiteral("=true")}
-      << DesktopPreferences{false, true};
+      << DesktopPreferences{false, true} << readOneEach;
+  // Read only after ReadOne is refused as unknown.
   QTest::newRow("an older portal, Read alone")
       << QStringList{QStringLiteral("--without-read-one"), kHighContrast + QStringLiteral("=true"),
                      kAnimations + QStringLiteral("=false")}
-      << DesktopPreferences{true, false};
+      << DesktopPreferences{true, false}
+      << QStringList{readOneContrast, QStringLiteral("Read ") + kHighContrast, readOneAnimations,
+                     QStringLiteral("Read ") + kAnimations};
+  // A key the portal does not know is not asked again with Read.
   QTest::newRow("a portal that knows one key")
-      << QStringList{kAnimations + QStringLiteral("=false")} << DesktopPreferences{std::nullopt, false};
-  QTest::newRow("a portal that knows neither") << QStringList{} << DesktopPreferences{};
+      << QStringList{kAnimations + QStringLiteral("=false")} << DesktopPreferences{std::nullopt, false} << readOneEach;
+  QTest::newRow("a portal that knows neither") << QStringList{} << DesktopPreferences{} << readOneEach;
 }
 
 void TestDesktopPreferences::portalAnswers() {
   QFETCH(QStringList, portal);
   QFETCH(DesktopPreferences, expected);
+  QFETCH(QStringList, calls);
   startPortal(portal);
   QCOMPARE(zelmora::ui::readPortalPreferences(QDBusConnection::sessionBus()), expected);
+  QCOMPARE(portalCalls(), calls);
+}
+
+// A portal that never answers holds the read for one call's time limit: nothing is asked after it.
+void TestDesktopPreferences::hungPortalIsAskedOnce() {
+  startPortal({QStringLiteral("--hang"), kHighContrast + QStringLiteral("=true")});
+  QCOMPARE(zelmora::ui::readPortalPreferences(QDBusConnection::sessionBus()), DesktopPreferences{});
+  QCOMPARE(portalCalls(), QStringList{QStringLiteral("ReadOne ") + kHighContrast});
 }
 
 void TestDesktopPreferences::noPortalIsNoAnswerAndNoWait() {
@@ -154,6 +184,24 @@ void TestDesktopPreferences::noPortalIsNoAnswerAndNoWait() {
   // No bus at all: no answer either, and no crash.
   QCOMPARE(zelmora::ui::readPortalPreferences(QDBusConnection(QStringLiteral("never connected"))),
            DesktopPreferences{});
+}
+
+// XDG_CURRENT_DESKTOP lists names separated by colons; a desktop of GNOME's family may come
+// second ("ubuntu:GNOME") and in any case.
+void TestDesktopPreferences::desktopsThatKeepGSettings_data() {
+  QTest::addColumn<QString>("desktop");
+  QTest::addColumn<bool>("keeps");
+  for (const char *name : {"GNOME", "ubuntu:GNOME", "GNOME-Classic:GNOME", "pop:GNOME", "Budgie:GNOME", "Unity",
+                           "X-Cinnamon", "MATE", "Pantheon"})
+    QTest::newRow(name) << QString::fromLatin1(name) << true;
+  for (const char *name : {"KDE", "XFCE", "LXQt", "sway", ""})
+    QTest::newRow(*name ? name : "unset") << QString::fromLatin1(name) << false;
+}
+
+void TestDesktopPreferences::desktopsThatKeepGSettings() {
+  QFETCH(QString, desktop);
+  QFETCH(bool, keeps);
+  QCOMPARE(zelmora::ui::keepsGSettings(desktop), keeps);
 }
 
 void TestDesktopPreferences::gsettingsHoldsTheKeys() {
