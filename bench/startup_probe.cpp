@@ -1,4 +1,4 @@
-// Starts Zelmora exactly as its main does and quits right after the first paint of the credits
+// Starts Zelmora through the same start-up function as its main and quits right after the first paint of the credits
 // screen. With --all-screens it instead builds all sixteen screens, one after the other, and
 // prints the peak resident memory; with --idle SECONDS it opens a three-quadrant result screen,
 // lets its hint timer tick and prints the processor time used meanwhile.
@@ -6,8 +6,6 @@
 #include "first_paint.h"
 
 #include "ui/application.h"
-#include "ui/contrast.h"
-#include "ui/desktop_preferences.h"
 #include "ui/screen_flow.h"
 #include "ui/screen_window.h"
 
@@ -20,7 +18,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <future>
 
 namespace {
 
@@ -45,10 +42,8 @@ long peakKiB() {
 
 int main(int argc, char *argv[]) {
   using zelmora::ui::Screen;
-  QApplication app(argc, argv);
-  auto preferences = std::async(std::launch::async, zelmora::ui::readDesktopPreferences);
-  zelmora::ui::setUpApplication(app);
-  zelmora::ui::contrast::follow(preferences.get());
+  const auto application = zelmora::ui::startApplication(argc, argv);
+  QApplication &app = *application;
   zelmora::ui::ScreenFlow flow;
   QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
 

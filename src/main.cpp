@@ -1,8 +1,6 @@
 // Zelmora: a wizard that helps a secondary-school student choose a university specialisation.
 
 #include "ui/application.h"
-#include "ui/contrast.h"
-#include "ui/desktop_preferences.h"
 #include "ui/engine_speaker.h"
 #include "ui/read_aloud.h"
 #include "ui/screen_flow.h"
@@ -11,7 +9,6 @@
 
 #include <cstdio>
 #include <cstring>
-#include <future>
 
 namespace {
 
@@ -42,18 +39,12 @@ int main(int argc, char *argv[]) {
                  argv[0], argv[0]);
     return 1;
   }
-  zelmora::ui::chooseWindowSystem();
-  QApplication app(argc, argv);
-  // High contrast and calm motion where the desktop asks for them. The desktop answers over the
-  // session bus; the question runs while the fonts are set up, not before the first screen.
-  auto preferences = std::async(std::launch::async, zelmora::ui::readDesktopPreferences);
-  zelmora::ui::setUpApplication(app);
-  zelmora::ui::contrast::follow(preferences.get());
+  const auto app = zelmora::ui::startApplication(argc, argv);
   // Declared before the flow, so destroyed after it: nothing is loaded before the mode first speaks.
   zelmora::ui::EngineSpeaker speaker;
   zelmora::ui::ScreenFlow flow;
   zelmora::ui::ReadAloud readAloud(flow, speaker);
-  QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
+  QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, app.get(), [] { QCoreApplication::exit(0); });
   flow.start();
   return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 #include "ui/application.h"
 
 #include "ui/contrast.h"
+#include "ui/desktop_preferences.h"
 #include "ui/look.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <future>
 #include <iterator>
 
 namespace zelmora::ui {
@@ -157,6 +159,25 @@ void chooseWindowSystem() {
                        qgetenv("XDG_SESSION_TYPE").compare("wayland", Qt::CaseInsensitive) == 0;
   if (wayland && !qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
+void settleSessionBus() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+  // An address no transport takes: every attempt fails at once, and nothing is launched.
+  if (!sessionBusAnnounced()) qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
+}
+
+std::unique_ptr<QApplication> startApplication(int &argc, char **argv) {
+  chooseWindowSystem();
+  settleSessionBus();
+  auto app = std::make_unique<QApplication>(argc, argv);
+  // High contrast and calm motion where the desktop asks for them. The desktop answers over the
+  // session bus; the question runs while the fonts are set up, not before the first screen.
+  auto preferences = std::async(std::launch::async, readDesktopPreferences);
+  setUpApplication(*app);
+  contrast::follow(preferences.get());
+  return app;
 }
 
 void setUpApplication(QApplication &app) {

@@ -1,6 +1,8 @@
 #pragma once
 // Program-wide set-up shared by the program, its tests and its benchmarks.
 
+#include <memory>
+
 class QApplication;
 
 namespace zelmora::ui {
@@ -15,6 +17,17 @@ inline constexpr char kApplicationId[] = "org.zelmora.Zelmora";
 /// screen, and offers a maximise button on fixed-size screens. Natively still if XWayland fails.
 /// Call before the QApplication is made.
 void chooseWindowSystem();
+
+/// Leaves D-Bus no way to start a session bus of its own where the session announces none: Qt's
+/// accessibility bridge and the preferences read would otherwise start one through X11 autolaunch,
+/// and it would outlive the program. Call before the QApplication is made.
+void settleSessionBus();
+
+/// The program's start, in the order it needs, for the program and its start-up benchmark alike:
+/// the window system chosen and the session bus settled before the QApplication exists (Qt reads
+/// both as it is made), then the set-up, with the desktop's preferences asked meanwhile and
+/// followed. `argc` and `argv` must outlive the application.
+std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
 
 /// Fusion style, right-to-left layout, font substitutions, Qt's Arabic standard buttons, the
 /// window icon and the desktop id; the flow decides when the program ends.

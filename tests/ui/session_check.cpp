@@ -132,9 +132,7 @@ private:
 } // namespace
 
 int main(int argc, char *argv[]) {
-  zelmora::ui::chooseWindowSystem();
-  QApplication app(argc, argv);
-  zelmora::ui::setUpApplication(app);
+  const auto app = zelmora::ui::startApplication(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   const qsizetype barAt = args.indexOf(QStringLiteral("--top-bar"));
   const int topBar = barAt > 0 && barAt + 1 < args.size() ? args[barAt + 1].toInt() : 0;

@@ -52,6 +52,10 @@ private slots:
         << unset + QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-1"), QStringLiteral("DISPLAY=:1"),
                                QStringLiteral("XDG_SESSION_TYPE")}
         << QStringLiteral("xcb;wayland");
+    QTest::newRow("Wayland named by the session type alone")
+        << unset + QStringList{QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("DISPLAY=:0"),
+                               QStringLiteral("XDG_SESSION_TYPE=wayland")}
+        << QStringLiteral("xcb;wayland");
     QTest::newRow("Wayland without XWayland")
         << unset + QStringList{QStringLiteral("WAYLAND_DISPLAY=wayland-0"), QStringLiteral("DISPLAY"),
                                QStringLiteral("XDG_SESSION_TYPE=wayland")}
