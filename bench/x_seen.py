@@ -71,10 +71,11 @@ class Watcher:
         _x11.XFree(data)
         return pid
 
-    def run(self, cmd, env):
+    def run(self, cmd, env, limit=None):
         """Starts cmd, and returns the seconds from its start to the first drawing into a window
         of its own (None when the program ended before the watcher saw one: on a very busy machine
-        it may fall behind a program that draws and ends at once), and the process."""
+        it may fall behind a program that draws and ends at once; None too when `limit` seconds
+        passed without one), and the process."""
         event = (ctypes.c_long * 24)()
         fd = _x11.XConnectionNumber(self.display)
         start = time.clock_gettime(time.CLOCK_MONOTONIC)
@@ -98,7 +99,7 @@ class Watcher:
                         own.add(window)
                 elif kind == self.damage_notify and event[4] in own:
                     return now - start, proc
-            if ended:
+            if ended or (limit is not None and time.clock_gettime(time.CLOCK_MONOTONIC) - start > limit):
                 return None, proc
             if proc.poll() is not None:
                 ended = True  # the events it caused may still be on their way: one more round
