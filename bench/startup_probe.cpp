@@ -6,6 +6,8 @@
 #include "first_paint.h"
 
 #include "ui/application.h"
+#include "ui/engine_speaker.h"
+#include "ui/read_aloud.h"
 #include "ui/screen_flow.h"
 #include "ui/screen_window.h"
 
@@ -44,7 +46,10 @@ int main(int argc, char *argv[]) {
   using zelmora::ui::Screen;
   const auto application = zelmora::ui::startApplication(argc, argv);
   QApplication &app = *application;
+  // What main builds, in its order.
+  zelmora::ui::EngineSpeaker speaker;
   zelmora::ui::ScreenFlow flow;
+  zelmora::ui::ReadAloud readAloud(flow, speaker);
   QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
 
   if (argc > 1 && std::strcmp(argv[1], "--all-screens") == 0) {
