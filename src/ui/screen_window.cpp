@@ -9,14 +9,14 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeySequence>
+#include <QKeyEvent>
 
 #include <algorithm>
 #include <iterator>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -113,40 +113,59 @@ ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
 
 ScreenWindow::~ScreenWindow() = default;
 
-void ScreenWindow::addZoomKeys() {
-  // Window shortcuts: they work whatever control of the screen has the focus, and not while a
-  // message box over it has it. Besides the platform's own zoom keys, the plus however a
-  // keyboard makes it: Ctrl+= unshifted, with Shift as '+' or '='. The keypad's plus, minus and
-  // 0 match these too: a shortcut that has no keypad variant of its own takes the keypad's key.
-  const struct {
-    const char *name;
-    int direction;
-    QList<QKeySequence> keys;
-  } zoomKeys[]{
-      {"ZoomIn",
-       1,
-       {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Equal)}},
-      {"ZoomOut",
-       -1,
-       {QKeySequence::ZoomOut, QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::CTRL | Qt::Key_Underscore),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Underscore)}},
-      {"ZoomReset",
-       0,
-       {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::CTRL | Qt::Key_ParenRight),
-        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_ParenRight)}},
-  };
-  for (const auto &[name, direction, keys] : zoomKeys) {
-    auto *action = new QAction(this);
-    action->setObjectName(QLatin1String(name));
-    QList<QKeySequence> distinct;
-    for (const QKeySequence &key : keys)
-      if (!key.isEmpty() && !distinct.contains(key)) distinct << key;
-    action->setShortcuts(distinct);
-    action->setShortcutContext(Qt::WindowShortcut);
-    connect(action, &QAction::triggered, this, [this, direction = direction] { emit zoomRequested(direction); });
-    addAction(action);
+namespace {
+/// The zoom step a key asks for (+1, -1, or 0 for 100 %), or nothing. Ctrl with the plus however
+/// a keyboard makes it (+ itself, = unshifted, Shift with = as '+'), the minus (or '_'), the 0 (or
+/// ')' under Shift), and the keypad's plus, minus and 0 (Insert while Num Lock is off).
+std::optional<int> zoomKeyDirection(const QKeyEvent &key) {
+  const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+  if (modifiers != Qt::ControlModifier) return std::nullopt;
+  switch (key.key()) {
+  case Qt::Key_Plus:
+  case Qt::Key_Equal: return 1;
+  case Qt::Key_Minus:
+  case Qt::Key_Underscore: return -1;
+  case Qt::Key_0:
+  case Qt::Key_ParenRight: return 0;
+  case Qt::Key_Insert:
+    if (key.modifiers() & Qt::KeypadModifier) return 0;
+    return std::nullopt;
+  default: return std::nullopt;
   }
+}
+
+/// Reads the zoom keys for every screen, in one place and before any shortcut or control: a
+/// platform offers several readings of one key (Ctrl+Shift+= is also Ctrl++ and Ctrl+Shift++), and
+/// two shortcut entries matching the same key would cancel each other out.
+class ZoomKeys final : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+    auto *widget = qobject_cast<QWidget *>(watched);
+    auto *screen = widget ? qobject_cast<ScreenWindow *>(widget->window()) : nullptr;
+    // Not while a message box asks something: it is a window of its own, and modal.
+    if (!screen || QApplication::activeModalWidget()) return false;
+    auto *key = static_cast<QKeyEvent *>(event);
+    const std::optional<int> direction = zoomKeyDirection(*key);
+    if (!direction) return false;
+    key->accept();
+    // Claimed at the override, so no shortcut takes it; acted on at the press itself.
+    if (event->type() == QEvent::KeyPress) emit screen->zoomRequested(*direction);
+    return true;
+  }
+};
+} // namespace
+
+void ScreenWindow::addZoomKeys() {
+  // One filter for the whole application: every key of every window passes it first.
+  static const QString name = QStringLiteral("ZoomKeys");
+  if (qApp->findChild<ZoomKeys *>(name, Qt::FindDirectChildrenOnly)) return;
+  auto *keys = new ZoomKeys(qApp);
+  keys->setObjectName(name);
+  qApp->installEventFilter(keys);
 }
 
 void revealToScreenReader(QWidget *control) {

@@ -101,7 +101,7 @@ private:
     bool ownFont;
   };
   void takePlaces();
-  /// Ctrl+Plus, Ctrl+Minus and Ctrl+0, as actions of the window.
+  /// Ctrl+Plus, Ctrl+Minus and Ctrl+0, read for every screen by one filter of the application.
   void addZoomKeys();
 
   Screen m_which;
