@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zelmora::ui {
 
@@ -83,6 +84,8 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
   m_entry->setAccessibleName(toQString(content::kSpokenWishEntry));
   m_entry->setAccessibleDescription(toQString(content::kWishesHeadings[4]));
   m_entry->installEventFilter(this);
+  // A wish is kept whole however long it is pasted: the entry's own limit would cut it silently.
+  m_entry->setMaxLength(std::numeric_limits<int>::max());
 
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("List1"));

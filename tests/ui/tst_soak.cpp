@@ -1057,17 +1057,18 @@ private slots:
     if (!failure.isEmpty()) QFAIL(qPrintable(failure));
   }
 
-  // Found by the soak: a paste cut at the entry's length limit ended in half an emoji; the list
-  // showed the half, the record a replacement character.
-  void aWishCutInsideAnEmojiIsListedAsRecorded() {
+  // Found by the soak: a paste cut at the entry's old length limit ended in half an emoji; the list
+  // showed the half, the record a replacement character. Now nothing is cut.
+  void aLongWishEndingInAnEmojiIsListedAsRecorded() {
     ui::ScreenFlow flow;
     flow.jumpTo(ui::Screen::Form8);
     auto *entry = control<QLineEdit>(flow.current(), QStringLiteral("Text1"));
     auto *list = control<QListWidget>(flow.current(), QStringLiteral("List1"));
-    QString paste(entry->maxLength() - 1, QLatin1Char('a'));
+    // Past the 32,767 letters a plain entry would keep: the emoji stays whole, both halves.
+    QString paste(32766, QLatin1Char('a'));
     paste += QString::fromUtf8("\U0001F600");
     entry->insert(paste);
-    QCOMPARE(entry->text().size(), entry->maxLength()); // the emoji's second half did not fit
+    QCOMPARE(entry->text(), paste);
     QTest::keyClick(entry, Qt::Key_Return);
     QCOMPARE(flow.record().wishes.size(), std::size_t{1});
     QCOMPARE(list->count(), 1);

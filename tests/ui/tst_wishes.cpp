@@ -9,6 +9,7 @@
 #include "content/screen_texts.h"
 #include "ui/look.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -114,6 +115,17 @@ private slots:
     }
     QCOMPARE(f.listed(), typed);
     QCOMPARE(f.recorded(), typed);
+  }
+
+  // A pasted wish of any length is kept whole, far past the entry's own default limit.
+  void longPastedWishKeptWhole() {
+    WishesFixture f;
+    const QString wish = QString(40000, QChar(u'\u0645')) + QStringLiteral(" end");
+    QGuiApplication::clipboard()->setText(wish);
+    f.text1->setFocus();
+    f.text1->paste();
+    QTest::keyClick(f.text1, Qt::Key_Return);
+    QCOMPARE(f.recorded(), QStringList{wish});
   }
 
   void enterIsConsumed_data() {
