@@ -207,6 +207,10 @@ void CellGroup::setReachable(bool reachable) {
   makeCurrent(m_current);
 }
 
+void CellGroup::takeFocus() {
+  if (m_reachable && m_current) m_current->setFocus(Qt::OtherFocusReason);
+}
+
 void CellGroup::makeCurrent(Cell *cell) {
   m_current = cell;
   for (Cell *c : m_cells)

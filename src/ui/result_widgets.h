@@ -70,6 +70,8 @@ public:
 
   /// Whether Tab stops at the group at all: a grid with nothing in it yet is passed over.
   void setReachable(bool reachable);
+  /// Puts the keyboard on the group's current cell, where it is reachable.
+  void takeFocus();
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

@@ -160,7 +160,17 @@ void SummaryScreen::buildResultArea(const std::vector<Cell *> &tableCells) {
   order.push_back(m_wishesBox);
   order.insert(order.end(), footer.begin(), footer.end());
   ui::setTabOrder(order);
+  m_resultButton = result;
   result->setFocus(); // the keyboard starts on the result button
+}
+
+void SummaryScreen::shownByFlow() {
+  // Back from the wishes, Enter must not ask to go back again: the focus left on the back button
+  // is put where the student goes on from.
+  if (m_resultShown)
+    m_gridKeys->takeFocus();
+  else
+    m_resultButton->setFocus(Qt::OtherFocusReason);
 }
 
 void SummaryScreen::showResult() {
@@ -173,11 +183,13 @@ void SummaryScreen::showResult() {
     for (std::size_t i = 0; i < route.list.size() && i < m_grid.size(); ++i)
       if (route.list[i]) m_grid[i]->setEntry(*route.list[i]);
     m_gridKeys->setReachable(true);
+    m_resultShown = true;
     break;
   case ResultRoute::Kind::OpenScreen: emit resultRequested(route.screen); break;
   case ResultRoute::Kind::NoList:
     revealToScreenReader(m_noListNotice);
     m_gridKeys->setReachable(true);
+    m_resultShown = true;
     break;
   }
   announceResult(route);

@@ -24,6 +24,9 @@ public:
 
   static constexpr int kGridCells = 30;
 
+  /// The keyboard starts on the result button until a result shows, and on the result after.
+  void shownByFlow() override;
+
   /// The snapshot, the list of its code (none for a code with no list) and the wishes as shown
   /// at the last press of the result button.
   ResultSheet printedSheet() const override;
@@ -43,6 +46,8 @@ private:
   const std::vector<std::string> &m_wishes;
   Cell *m_noListNotice = nullptr;
   WishesBox *m_wishesBox = nullptr;
+  QWidget *m_resultButton = nullptr;
+  bool m_resultShown = false;
   std::vector<std::string> m_wishesShown; // as at the last press of the result button
   std::array<ResultCell *, kGridCells> m_grid{};
   CellGroup *m_gridKeys = nullptr;

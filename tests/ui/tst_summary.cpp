@@ -358,6 +358,30 @@ private slots:
     QVERIFY(!run.gridText(0).trimmed().isEmpty());
     QCOMPARE(accessibleName(run.get(QStringLiteral("Label8"))), u("رغباتك هي"));
   }
+
+  // On each arrival the keyboard is where the student goes on from: the result button until a
+  // result shows, then the result itself, whatever control it was left on.
+  void arrivalPutsTheKeyboardWhereTheStudentGoesOn_data() {
+    QTest::addColumn<AllAnswers>("answers");
+    QTest::addColumn<QString>("afterResult");
+    QTest::newRow("a list") << kCodeA << "Label7(0)";
+    QTest::newRow("no list") << kCodeAC << "NoListNotice";
+  }
+  void arrivalPutsTheKeyboardWhereTheStudentGoesOn() {
+    QFETCH(AllAnswers, answers);
+    QFETCH(QString, afterResult);
+    SummaryRun run(answers);
+    const auto comeBack = [&run](const QString &leftOn) {
+      run.get(leftOn)->setFocus();
+      run.flow.jumpTo(Screen::Form8);
+      run.flow.jumpTo(Screen::Form7);
+      return QTest::qWaitForWindowActive(run.summary) ? QApplication::focusWidget() : nullptr;
+    };
+    QCOMPARE(comeBack(QStringLiteral("Command4")), run.get(QStringLiteral("Command2")));
+    run.pressResult();
+    QCOMPARE(comeBack(QStringLiteral("Command4")), run.get(afterResult));
+    QCOMPARE(comeBack(QStringLiteral("Command3")), run.get(afterResult));
+  }
 };
 
 QTEST_MAIN(TestSummary)
