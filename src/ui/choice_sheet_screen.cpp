@@ -238,7 +238,12 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
     box->setCheckable(true);
     box->setLayoutDirection(Qt::RightToLeft);
     box->setAccessibleName(caption.trimmed() + QStringLiteral(" - ") + spokenGroup(group));
-    connect(box, &QAbstractButton::clicked, this, [this, group, item] { boxClicked(group, item); });
+    // Every way of ticking switches the box (the mouse, Space, a screen reader's or a switch's
+    // Toggle and Press), and every switch goes through the sheet's rule; the screen's own showing
+    // is not heard.
+    connect(box, &QAbstractButton::toggled, this, [this, group, item](bool on) {
+      if (on != m_sheet.isOn(group, item)) boxClicked(group, item);
+    });
     auto &boxes = m_boxes[quadrantIndex(group)];
     if (boxes.size() <= static_cast<std::size_t>(item)) boxes.resize(static_cast<std::size_t>(item) + 1, nullptr);
     boxes[static_cast<std::size_t>(item)] = box;

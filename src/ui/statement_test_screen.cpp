@@ -116,10 +116,16 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
       // on the box in focus, while flat review meets the statement once, in its own cell.
       box->setAccessibleName(toQString(kind.caption) + QStringLiteral(" - ") + meaning);
       box->setAccessibleDescription(statement.trimmed());
-      // Clicked, not toggled: the mouse and Space alike go through the test's rule, which may
-      // untick the box again or untick its neighbours.
+      // Every way of ticking switches the box (the mouse, Space, a digit, a screen reader's or a
+      // switch's Toggle and Press), and every switch goes through the test's rule, which may untick
+      // the box again or untick its neighbours. The screen's own showing is not heard.
       const Rating rating = kind.rating;
-      connect(box, &QAbstractButton::clicked, this, [this, row, rating] { boxClicked(row, rating); });
+      connect(box, &QAbstractButton::toggled, this, [this, row, rating](bool ticked) {
+        if (ticked != m_test.isTicked(row, rating))
+          boxClicked(row, rating);
+        else
+          showRow(row);
+      });
       box->installEventFilter(this);
       m_boxes[static_cast<std::size_t>(row)][boxSlot(rating)] = box;
     }
