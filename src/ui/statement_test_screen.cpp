@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 
 #include <algorithm>
+#include <optional>
 
 namespace zelmora::ui {
 
@@ -156,6 +157,7 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
   auto *next = new FaceButton(this, QStringLiteral("Command2"), toQString(content::kNextTestButton),
                               twipsRect(look.buttonsX, 7200, 1695, 495), buttonFont, colour::kFace);
   connect(next, &QAbstractButton::clicked, this, &StatementTestScreen::nextClicked);
+  m_next = next;
   // Reading order: row by row from the top, each row's boxes from right to left, then the buttons.
   std::vector<QWidget *> order;
   for (const auto &row : m_boxes) order.insert(order.end(), row.begin(), row.end());
@@ -183,20 +185,31 @@ void StatementTestScreen::boxClicked(int row, Rating box) {
 bool StatementTestScreen::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() != QEvent::KeyPress) return ScreenWindow::eventFilter(watched, event);
   const auto *key = static_cast<const QKeyEvent *>(event);
-  // The digit the key types, from the main row, the keypad or an Arabic layout (٣ ١ ٠); with
-  // Ctrl, Alt or Meta it is a shortcut (Ctrl+0 resets the zoom), not a rating.
-  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier) || key->text().size() != 1)
-    return false;
-  const int digit = key->text().at(0).digitValue();
-  for (int row = 0; row < StatementTest::kRows; ++row) {
-    const auto &boxes = m_boxes[static_cast<std::size_t>(row)];
-    if (std::find(boxes.begin(), boxes.end(), watched) == boxes.end()) continue;
+  // With Ctrl, Alt or Meta a key is a shortcut (Ctrl+0 resets the zoom), not a rating or a move.
+  if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+  int row = 0;
+  std::optional<Rating> on;
+  for (; row < StatementTest::kRows && !on; ++row)
     for (const BoxKind &kind : kBoxKinds)
-      if (ratingValue(kind.rating) == digit) {
-        digitPressed(row, kind.rating);
-        return true;
-      }
+      if (m_boxes[static_cast<std::size_t>(row)][boxSlot(kind.rating)] == watched) on = kind.rating;
+  if (!on) return false;
+  --row;
+  // Down and Up go to the same rating of the next or previous row; at the first or last row the
+  // keyboard stays. (A button's own arrows would move as Tab does, through every box of a row.)
+  if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+    const int to = row + (key->key() == Qt::Key_Down ? 1 : -1);
+    if (to >= 0 && to < StatementTest::kRows)
+      m_boxes[static_cast<std::size_t>(to)][boxSlot(*on)]->setFocus(Qt::OtherFocusReason);
+    return true;
   }
+  // The digit the key types, from the main row, the keypad or an Arabic layout (٣ ١ ٠).
+  if (key->text().size() != 1) return false;
+  const int digit = key->text().at(0).digitValue();
+  for (const BoxKind &kind : kBoxKinds)
+    if (ratingValue(kind.rating) == digit) {
+      digitPressed(row, kind.rating);
+      return true;
+    }
   return false;
 }
 
@@ -204,7 +217,16 @@ void StatementTestScreen::digitPressed(int row, Rating rating) {
   FaceButton *box = m_boxes[static_cast<std::size_t>(row)][boxSlot(rating)];
   // The key names a rating: pressed again, it keeps it rather than taking it back as a click does.
   if (!box->isChecked()) box->click();
-  box->setFocus(Qt::OtherFocusReason);
+  // On to the next row still unanswered, below first, then from the top: digits alone rate the
+  // whole test. With every row answered the keyboard goes to the next button.
+  for (int step = 1; step < StatementTest::kRows; ++step) {
+    const int to = (row + step) % StatementTest::kRows;
+    if (!m_test.answer(to)) {
+      m_boxes[static_cast<std::size_t>(to)][boxSlot(rating)]->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+  m_next->setFocus(Qt::OtherFocusReason);
 }
 
 void StatementTestScreen::nextClicked() {

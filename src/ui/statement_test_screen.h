@@ -22,7 +22,8 @@ public:
   void shownByFlow() override;
 
 protected:
-  /// The digit keys on a rating box: 3, 1 or 0 ticks that box of the box's row.
+  /// The keys on a rating box: 3, 1 or 0 ticks that box of the box's row; Down and Up move to
+  /// the same rating of the next or previous row.
   bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
@@ -32,7 +33,7 @@ private slots:
 private:
   void boxClicked(int row, Rating box);
   /// Ticks the `rating` box of `row` as a click would, unless it is ticked already, and puts the
-  /// focus on it.
+  /// focus on the next unanswered row.
   void digitPressed(int row, Rating rating);
   /// Shows the boxes, the marks and the total as the test holds them.
   void showTest();
@@ -43,6 +44,7 @@ private:
   StatementTest &m_test;
   std::array<std::array<FaceButton *, 3>, StatementTest::kRows> m_boxes{}; // by row, then "0", "1", "3"
   Cell *m_total = nullptr;
+  FaceButton *m_next = nullptr;
 };
 
 } // namespace zelmora::ui

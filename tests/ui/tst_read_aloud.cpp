@@ -141,28 +141,24 @@ private slots:
              << heard(first);
     QCOMPARE(run.speaker.sinceStop(), expected);
 
-    // Every statement of the test, with its number, as the keyboard goes down the rows: a row's
-    // statement once, however many of its boxes the focus passes.
+    // Every statement of the test, with its number, as the digits go down the rows: a row's
+    // statement once, as the focus reaches it.
     for (int row = 0; row < StatementTest::kRows; ++row) {
-      QWidget *box = control<QWidget>(testA, QStringLiteral("Check3(%1)").arg(row));
       const qsizetype stops = run.speaker.said.count(RecordingSpeaker::kStop);
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_3);
-      // The digit stops what was said, ticks the row's 3 (its total is said), and the focus lands
-      // on the box it ticked.
+      // The digit stops what was said and ticks the row's 3 (its total is said); the focus goes
+      // on to the next row's 3, whose statement is read with its number.
       QVERIFY(run.speaker.said.count(RecordingSpeaker::kStop) > stops);
-      QCOMPARE(QApplication::focusWidget(), box);
       const QStringList said = run.speaker.sinceStop();
       QVERIFY2(said.value(0).startsWith(fixed(content::kSpokenTotalOf)), qPrintable(said.join(QLatin1String(" | "))));
       QVERIFY2(said.value(0).endsWith(QStringLiteral(": %1").arg(3 * (row + 1))), qPrintable(said.value(0)));
-      if (row == 0) {
-        QCOMPARE(said.size(), 2); // the statement was read as the row was reached
-        QVERIFY(said.value(1).endsWith(fixed(content::kSpokenTicked)));
+      if (row + 1 == StatementTest::kRows) {
+        QCOMPARE(QApplication::focusWidget(), control<QWidget>(testA, QStringLiteral("Command2")));
+        break;
       }
-      if (row + 1 == StatementTest::kRows) break;
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); // on to the next row's first box
-      const QStringList next = run.speaker.sinceStop();
-      QCOMPARE(next.value(0), fixed(content::kSpokenStatementNumber) + QStringLiteral(" %1").arg(row + 2));
-      QCOMPARE(next.value(1), spoken(text.statements[static_cast<std::size_t>(row + 1)]));
+      QCOMPARE(QApplication::focusWidget(), control<QWidget>(testA, QStringLiteral("Check3(%1)").arg(row + 1)));
+      QCOMPARE(said.value(1), fixed(content::kSpokenStatementNumber) + QStringLiteral(" %1").arg(row + 2));
+      QCOMPARE(said.value(2), spoken(text.statements[static_cast<std::size_t>(row + 1)]));
     }
   }
 

@@ -191,40 +191,58 @@ private slots:
   }
 
   // The keys the legend names: 3, 1 and 0 tick that box of the row in focus, whichever digits
-  // the keyboard types; Enter never takes a tick back; other keys leave the boxes alone.
+  // the keyboard types, and the keyboard goes on to the same rating of the next unanswered row
+  // (wrapping to the top; the next button once all are answered). Down and Up go to the same
+  // rating of the row below or above. Enter never takes a tick back; other keys leave the boxes
+  // alone.
   void digitKeysTickTheRowInFocus_data() {
     QTest::addColumn<QString>("startOn"); // the box in focus before the keys
     QTest::addColumn<QList<QKeyCombination>>("keys");
     QTest::addColumn<QString>("ticked");
-    QTest::addColumn<QString>("focusOn"); // the box in focus after them
+    QTest::addColumn<QString>("focusOn"); // the control in focus after them
     const auto keys = [](std::initializer_list<QKeyCombination> list) { return QList<QKeyCombination>(list); };
     const QKeyCombination arabic3(Qt::Key(0x0663)), arabic1(Qt::Key(0x0661)), arabic0(Qt::Key(0x0660));
     QTest::newRow("3 on the row's 0 box") << "Check1(3)" << keys({Qt::Key_3}) << "---3------"
-                                          << "Check3(3)";
-    QTest::newRow("1 on the row's 3 box") << "Check3(0)" << keys({Qt::Key_1}) << "1---------"
-                                          << "Check2(0)";
-    QTest::newRow("0 on the row's 1 box") << "Check2(9)" << keys({Qt::Key_0}) << "---------0"
-                                          << "Check1(9)";
-    QTest::newRow("Arabic-Indic 3") << "Check1(5)" << keys({arabic3}) << "-----3----"
-                                    << "Check3(5)";
-    QTest::newRow("Arabic-Indic 1") << "Check1(5)" << keys({arabic1}) << "-----1----"
-                                    << "Check2(5)";
-    QTest::newRow("Arabic-Indic 0") << "Check3(5)" << keys({arabic0}) << "-----0----"
-                                    << "Check1(5)";
-    QTest::newRow("keypad 3") << "Check1(2)" << keys({Qt::KeypadModifier | Qt::Key_3}) << "--3-------"
-                              << "Check3(2)";
-    QTest::newRow("keypad 0") << "Check3(2)" << keys({Qt::KeypadModifier | Qt::Key_0}) << "--0-------"
-                              << "Check1(2)";
-    QTest::newRow("3 then 1: 1 replaces") << "Check1(4)" << keys({Qt::Key_3, Qt::Key_1}) << "----1-----"
-                                          << "Check2(4)";
-    QTest::newRow("3 twice keeps 3") << "Check1(4)" << keys({Qt::Key_3, Qt::Key_3}) << "----3-----"
-                                     << "Check3(4)";
-    QTest::newRow("3 then Enter keeps 3") << "Check1(4)" << keys({Qt::Key_3, Qt::Key_Return}) << "----3-----"
                                           << "Check3(4)";
+    QTest::newRow("1 on the row's 3 box") << "Check3(0)" << keys({Qt::Key_1}) << "1---------"
+                                          << "Check2(1)";
+    QTest::newRow("0 on the last row wraps to the top") << "Check2(9)" << keys({Qt::Key_0}) << "---------0"
+                                                        << "Check1(0)";
+    QTest::newRow("Arabic-Indic 3") << "Check1(5)" << keys({arabic3}) << "-----3----"
+                                    << "Check3(6)";
+    QTest::newRow("Arabic-Indic 1") << "Check1(5)" << keys({arabic1}) << "-----1----"
+                                    << "Check2(6)";
+    QTest::newRow("Arabic-Indic 0") << "Check3(5)" << keys({arabic0}) << "-----0----"
+                                    << "Check1(6)";
+    QTest::newRow("keypad 3") << "Check1(2)" << keys({Qt::KeypadModifier | Qt::Key_3}) << "--3-------"
+                              << "Check3(3)";
+    QTest::newRow("keypad 0") << "Check3(2)" << keys({Qt::KeypadModifier | Qt::Key_0}) << "--0-------"
+                              << "Check1(3)";
+    QTest::newRow("3, Up, 1: 1 replaces") << "Check1(4)" << keys({Qt::Key_3, Qt::Key_Up, Qt::Key_1}) << "----1-----"
+                                          << "Check2(5)";
+    QTest::newRow("3, Up, 3 keeps 3") << "Check1(4)" << keys({Qt::Key_3, Qt::Key_Up, Qt::Key_3}) << "----3-----"
+                                      << "Check3(5)";
+    QTest::newRow("3 then Enter keeps 3") << "Check1(4)" << keys({Qt::Key_3, Qt::Key_Return}) << "----3-----"
+                                          << "Check3(5)";
+    QTest::newRow("a digit skips answered rows")
+        << "Check1(2)" << keys({Qt::Key_3, Qt::Key_Up, Qt::Key_Up, Qt::Key_3}) << "-33-------"
+        << "Check3(3)";
+    QTest::newRow("ten digits rate the test") << "Check1(0)"
+                                              << keys({Qt::Key_1, Qt::Key_3, Qt::Key_0, Qt::Key_1, Qt::Key_1, Qt::Key_3,
+                                                       Qt::Key_0, Qt::Key_0, Qt::Key_3, Qt::Key_1})
+                                              << "1301130031"
+                                              << "Command2";
+    QTest::newRow("Down and Up keep the rating")
+        << "Check2(1)" << keys({Qt::Key_Down, Qt::Key_Down, Qt::Key_Up}) << "----------"
+        << "Check2(2)";
+    QTest::newRow("Up on the first row stays") << "Check3(0)" << keys({Qt::Key_Up}) << "----------"
+                                               << "Check3(0)";
+    QTest::newRow("Down on the last row stays") << "Check1(9)" << keys({Qt::Key_Down}) << "----------"
+                                                << "Check1(9)";
     QTest::newRow("keypad Enter on a box") << "Check2(1)" << keys({Qt::KeypadModifier | Qt::Key_Enter}) << "----------"
                                            << "Check2(1)";
-    QTest::newRow("Space ticks") << "Check2(1)" << keys({Qt::Key_Space}) << "-1--------"
-                                 << "Check2(1)";
+    QTest::newRow("Space ticks and stays") << "Check2(1)" << keys({Qt::Key_Space}) << "-1--------"
+                                           << "Check2(1)";
     QTest::newRow("2 is no rating") << "Check2(1)" << keys({Qt::Key_2}) << "----------"
                                     << "Check2(1)";
     QTest::newRow("Ctrl+0 is no rating") << "Check2(1)" << keys({Qt::ControlModifier | Qt::Key_0}) << "----------"
