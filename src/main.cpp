@@ -4,6 +4,7 @@
 #include "ui/engine_speaker.h"
 #include "ui/read_aloud.h"
 #include "ui/screen_flow.h"
+#include "ui/state_report.h"
 
 #include <QApplication>
 
@@ -45,6 +46,8 @@ int main(int argc, char *argv[]) {
   zelmora::ui::ScreenFlow flow;
   zelmora::ui::ReadAloud readAloud(flow, speaker);
   QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, app.get(), [] { QCoreApplication::exit(0); });
+  // The outside keyboard test reads back what its keys did (tests/outside/real_keys.py).
+  if (qEnvironmentVariable("ZELMORA_TEST_REPORT") == QLatin1String("1")) zelmora::ui::reportStateForTests(flow);
   flow.start();
   return QApplication::exec();
 }
