@@ -534,6 +534,13 @@ void FaceButton::paintHighContrast(QPainter &p) const {
   }
 
   QRect textRect = captionRoom();
+  if (ticked) {
+    // The caption keeps the normal look's margins from the line around the face, three pixels
+    // above and two below, clear of the focus frame: one that would reach it is drawn smaller.
+    const double zoom = zoomOf(*this);
+    textRect.setTop(std::max(textRect.top(), r.top() + rimWidth + zoomed(3, zoom)));
+    textRect.setBottom(std::min(textRect.bottom(), r.bottom() - rimWidth - zoomed(2, zoom)));
+  }
   if (isDown()) textRect.translate(1, 1);
   p.setPen(!isEnabled() ? contrast::kDimText : ticked ? contrast::kGround : contrast::kText);
   drawCaption(p, textRect);

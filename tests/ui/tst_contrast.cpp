@@ -397,6 +397,17 @@ private slots:
     };
     QVERIFY2(rimDepth(ticked) >= rimDepth(plain) + 2,
              qPrintable(QStringLiteral("%1 %2").arg(rimDepth(ticked)).arg(rimDepth(plain))));
+    // The ticked digit keeps the normal look's three pixels between the line around its face and
+    // its ink, rather than touching the line.
+    const int line = rimDepth(ticked);
+    const auto inkIn = [&ticked, line](int y) {
+      for (int x = line + 2; x < ticked.width() - line - 2; ++x)
+        if (qGray(ticked.pixel(x, y)) < 128) return true;
+      return false;
+    };
+    int inkTop = line + 1;
+    while (inkTop < ticked.height() / 2 && !inkIn(inkTop)) ++inkTop;
+    QVERIFY2(inkTop - line >= 3, qPrintable(QStringLiteral("line at %1, ink from %2").arg(line).arg(inkTop)));
     // A marked box differs from a plain one in grey too: its rim is broken into dashes.
     const auto rimRow = [](const QImage &box) {
       QList<int> row;
