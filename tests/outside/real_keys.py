@@ -83,7 +83,7 @@ class Keyboard:
         self.codes = {}
         for name in ["Control_L", "Shift_L", MARKER, "Alt_R", "Num_Lock", "Tab", "Return", "space",
                      "Up", "Down", "equal", "minus", "0", "1", "3", "2", "KP_Add", "KP_Subtract", "KP_Insert",
-                     "KP_End", "KP_Next", "KP_Enter", "h", "p", "i", "l", "o", "t", "apostrophe", "d", "v"]:
+                     "KP_End", "KP_Next", "KP_Enter", "F1", "h", "p", "i", "l", "o", "t", "apostrophe", "d", "v"]:
             code = self.d.keysym_to_keycode(XK.string_to_keysym(name))
             if not code:
                 raise Failure(f"no key makes {name} under the US layout")
@@ -190,6 +190,10 @@ class Walk:
     def statement_test_keys(self):
         r = self.step()
         self.expect("test A, first showing", r, focus="Check1(0)", message="")
+        # F1 opens the help over the screen and closes it again; the keyboard comes back where it was.
+        self.step("F1", active="HelpWindow")
+        r = self.step("F1", active="Form1")
+        self.expect("F1 twice", r, focus="Check1(0)", screen="Form1")
         # Tab and Shift+Tab go through the boxes in reading order; Down and Up keep the rating.
         self.expect("Tab", self.step("Tab"), focus="Check2(0)")
         self.expect("Shift+Tab", self.step("Shift_L+Tab"), focus="Check1(0)")
