@@ -16,9 +16,11 @@
 #                every scene at zoom 1 on the offscreen platform's own screen, which tst_reference
 #                compares the program's drawing with. Run it after a deliberate change to the look,
 #                look at the pictures, and commit them with the change
-#   bench        builds the benchmark probes and measures start-up, memory and idle cost against a
-#                bare Qt window, RUNS alternating runs (bench/run.py; the probes' option,
-#                ZELMORA_BUILD_BENCH, then stays on in that build folder)
+#   bench        builds the program and the benchmark probes and measures start-up (seen from outside
+#                on X servers of its own, with and without openbox and a session bus), memory and
+#                idle cost against a bare Qt window, RUNS alternating runs (bench/run.py; the probes'
+#                option, ZELMORA_BUILD_BENCH, then stays on in that build folder). Fails when the
+#                start-up is above its target
 #   a11y         the screen reader walk: the wizard with Orca and the keyboard only, Arabic typed through
 #                an Arabic keyboard layout, for codes B, ABC and AC, under Xvfb and openbox. What Orca
 #                says after each key is written to OUT/a11y/walk-<code>.txt, and every phrase expected
@@ -102,10 +104,11 @@ speech: build
 face-survey: build
 	build/$(PRESET)/tests/zelmora_face_survey
 
-# Builds the two probes alone.
-bench: deps
+# Builds the program and the two probes alone; openbox is the window manager it measures under.
+bench:
+	@ZELMORA_EXTRA_PACKAGES=openbox scripts/install-deps
 	@cmake --preset $(PRESET) -DZELMORA_BUILD_BENCH=ON >/dev/null
-	@cmake --build --preset $(PRESET) --target bench_baseline bench_zelmora -j $(JOBS)
+	@cmake --build --preset $(PRESET) --target zelmora bench_baseline bench_zelmora -j $(JOBS)
 	python3 bench/run.py build/$(PRESET) $(RUNS)
 
 # Packing also needs dpkg-shlibdeps (dpkg-dev) and file, which work out the package's library

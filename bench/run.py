@@ -1,38 +1,43 @@
 #!/usr/bin/env python3
-"""Runs Zelmora's benchmark probes alternately with a bare Qt window and prints ratios.
+"""Measures Zelmora against a bare Qt window, alternately, and fails above the start-up targets.
 
 usage: bench/run.py BUILD_DIR [RUNS]
 
-Every figure is a median over RUNS alternating runs (after warm-up), measured in the same
-session as the bare window, so that the ratios hold on a busy or slow machine too.
+What a student sees, with the real program: on X servers of its own (Xvfb at 96 DPI) the runner
+watches from outside, with the DAMAGE extension, for the first picture drawn into each program's
+window, and for the window being mapped (bench/x_seen.py), in four kinds of session: with and
+without a window manager (openbox), with and without a session bus. The real program is ended
+once its first picture is seen; the bare window ends itself.
 
-On an X display (QT_QPA_PLATFORM=xcb) it also watches the X server from outside, with the DAMAGE
-extension, for the first drawing into each program's window: the first picture as the screen
-gets it, whatever the program did before and after (bench/x_seen.py).
+Then, with the start-up probe on the offscreen platform: the time to the first paint as the
+program sees it, the peak memory at first paint and after all screens, and the idle processor
+time on a result screen.
+
+Every figure is a median over RUNS alternating runs (after warm-up) in the same session as the
+bare window, so that the ratios hold on a busy or slow machine too. The exit status is 1 when a
+start-up ratio is above its target in any session.
 """
+import contextlib
 import os
+import shutil
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
+# The start-up targets against the bare window.
+FIRST_PICTURE_TARGET = 1.05
+MAPPED_TARGET = 1.20
 
-def run(cmd, env, watcher=None):
-    """Seconds to the first paint, seconds to the end, peak resident KiB, standard output and
-    seconds to the first picture seen by the X server (None without a watcher) of one run. The
-    time to the first paint runs from the start of the program to the moment its first picture was
-    handed to the window system, as the program prints it on the same clock."""
-    for _ in range(5):  # the watcher missed the picture: the run is taken again
-        start = time.clock_gettime(time.CLOCK_MONOTONIC)
-        if not watcher:
-            seen, proc = None, subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-            break
-        seen, proc = watcher.run(cmd, env)
-        if seen is not None:
-            break
-        proc.wait()
-    else:
-        sys.exit(f"{cmd[0]}: no picture of it was seen on the X server")
+
+def run(cmd, env):
+    """Seconds to the first paint, seconds to the end, peak resident KiB and standard output of
+    one run of a probe. The time to the first paint runs from the start of the program to the
+    moment its first picture was handed to the window system, as the probe prints it on the same
+    clock."""
+    start = time.clock_gettime(time.CLOCK_MONOTONIC)
+    proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
     out = proc.stdout.read().decode()
     _, status, usage = os.wait4(proc.pid, 0)
     wall = time.clock_gettime(time.CLOCK_MONOTONIC) - start
@@ -41,7 +46,71 @@ def run(cmd, env, watcher=None):
     fields = dict(zip(out.split()[0::2], out.split()[1::2]))
     paint = float(fields["first_paint_monotonic"]) - start if "first_paint_monotonic" in fields else None
     peak_kib = usage.ru_maxrss // 1024 if sys.platform == "darwin" else usage.ru_maxrss  # bytes on macOS
-    return paint, wall, peak_kib, out, seen
+    return paint, wall, peak_kib, out
+
+
+def seen(watcher, cmd, env):
+    """Seconds to the first picture seen by X and to the first mapped window of one run; the
+    program is ended right after its first picture."""
+    for _ in range(5):  # the watcher missed the picture: the run is taken again
+        picture, proc = watcher.run(cmd, env, limit=30)
+        mapped = watcher.mapped
+        proc.terminate()
+        proc.wait()
+        proc.stdout.close()
+        if picture is not None and mapped is not None:
+            return picture, mapped
+    sys.exit(f"{cmd[0]}: no picture of it was seen on the X server")
+
+
+@contextlib.contextmanager
+def x_session(window_manager, session_bus):
+    """An X server of its own, with openbox and a session bus where asked; yields the watcher and
+    the environment a program is started in."""
+    import x_seen  # loads libX11 and libXdamage, which only an X display needs
+
+    read, write = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-dpi", "96",
+                               "-nolisten", "tcp"], pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as f:
+        display = ":" + f.readline().strip()
+    runtime = tempfile.mkdtemp()  # no session bus socket in it
+    helpers = []
+    try:
+        env = {name: value for name, value in os.environ.items()
+               if name not in ("DBUS_SESSION_BUS_ADDRESS", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE",
+                               "XDG_CURRENT_DESKTOP", "QT_QPA_PLATFORM")}
+        env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+        watcher = x_seen.Watcher(display)
+        if session_bus:
+            bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+            helpers.append(bus)
+            env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+        if window_manager:
+            helpers.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                                            stderr=subprocess.DEVNULL))
+            for _ in range(500):
+                if watcher.window_manager_runs():
+                    break
+                time.sleep(0.02)
+            else:
+                sys.exit("openbox did not start")
+        yield watcher, env
+    finally:
+        for helper in reversed(helpers):
+            helper.terminate()
+            helper.wait()
+        server.terminate()
+        server.wait()
+        shutil.rmtree(runtime, ignore_errors=True)
+
+
+def ratio_line(label, base, zelmora, target=None):
+    verdict = "" if target is None else ("   ok" if zelmora / base <= target else f"   ABOVE {target:.2f}")
+    return (f"{label:34}{base*1000:12.1f}{zelmora*1000:12.1f}{zelmora/base:9.3f}{(zelmora-base)*1000:+11.1f} ms"
+            f"{verdict}")
 
 
 def main():
@@ -49,57 +118,77 @@ def main():
         sys.exit(__doc__)
     build = sys.argv[1]
     runs = int(sys.argv[2]) if len(sys.argv) > 2 else 21
-    env = dict(os.environ)
-    env.setdefault("QT_QPA_PLATFORM", "offscreen")
     baseline = [os.path.join(build, "bench", "bench_baseline")]
-    zelmora = [os.path.join(build, "bench", "bench_zelmora")]
+    program = [os.path.join(build, "zelmora")]
+    probe = [os.path.join(build, "bench", "bench_zelmora")]
+    for tool in ("Xvfb", "openbox", "dbus-daemon"):
+        if not shutil.which(tool):
+            sys.exit(f"{tool} is missing: apt-get install xvfb openbox dbus")
 
-    watcher = None
-    if env["QT_QPA_PLATFORM"].startswith("xcb"):
-        import x_seen  # loads libX11 and libXdamage, which only an X display needs
+    print(f"medians of {runs} alternating runs; load average {os.getloadavg()[0]:.1f} at the start "
+          f"on {os.cpu_count()} processors")
+    print(f"{'':34}{'baseline':>12}{'zelmora':>12}{'ratio':>9}{'difference':>14}")
+    above = False
+    for window_manager in (False, True):
+        for session_bus in (False, True):
+            with x_session(window_manager, session_bus) as (watcher, env):
+                # Without a session bus a bare Qt window would start one through X11 autolaunch
+                # (its accessibility bridge asks for the bus), which Zelmora does not: the bare
+                # window is measured as it would start without that.
+                base_env = env if session_bus else dict(env, DBUS_SESSION_BUS_ADDRESS="disabled:")
+                for _ in range(3):  # warm-up: file cache, font cache
+                    seen(watcher, baseline, base_env)
+                    seen(watcher, program, env)
+                base, zelmora = [], []
+                for _ in range(runs):
+                    base.append(seen(watcher, baseline, base_env))
+                    zelmora.append(seen(watcher, program, env))
+            print(f"X, {'openbox' if window_manager else 'no window manager'}, "
+                  f"{'a session bus' if session_bus else 'no session bus'}:")
+            for index, label, target in ((0, "  first picture seen by X (ms)", FIRST_PICTURE_TARGET),
+                                         (1, "  first window mapped (ms)", MAPPED_TARGET)):
+                b = statistics.median(r[index] for r in base)
+                z = statistics.median(r[index] for r in zelmora)
+                above |= z / b > target
+                print(ratio_line(label, b, z, target))
+            sys.stdout.flush()
 
-        watcher = x_seen.Watcher()
-    for _ in range(3):  # warm-up: file cache, font cache
-        run(baseline, env, watcher)
-        run(zelmora, env, watcher)
-
-    base_paint, base_wall, base_mem, z_paint, z_wall, z_mem, all_mem = [], [], [], [], [], [], []
-    base_seen, z_seen = [], []
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    for _ in range(3):
+        run(baseline, env)
+        run(probe, env)
+    base_paint, base_mem, z_paint, z_mem, all_mem = [], [], [], [], []
     for _ in range(runs):
-        p, w, m, _, seen = run(baseline, env, watcher)
+        p, _, m, _ = run(baseline, env)
         base_paint.append(p)
-        base_wall.append(w)
         base_mem.append(m)
-        base_seen.append(seen)
-        p, w, m, _, seen = run(zelmora, env, watcher)
+        p, _, m, _ = run(probe, env)
         z_paint.append(p)
-        z_wall.append(w)
         z_mem.append(m)
-        z_seen.append(seen)
-        _, _, m, _, _ = run(zelmora + ["--all-screens"], env)
+        _, _, m, _ = run(probe + ["--all-screens"], env)
         all_mem.append(m)
-
-    _, _, _, out, _ = run(zelmora + ["--idle", "10"], env)
+    _, _, _, out = run(probe + ["--idle", "10"], env)
     idle = dict(zip(out.split()[0::2], map(float, out.split()[1::2])))
 
-    bp, bw, bm = statistics.median(base_paint), statistics.median(base_wall), statistics.median(base_mem)
-    zp, zw = statistics.median(z_paint), statistics.median(z_wall)
-    zm, am = statistics.median(z_mem), statistics.median(all_mem)
+    bp, bm = statistics.median(base_paint), statistics.median(base_mem)
+    zp, zm, am = statistics.median(z_paint), statistics.median(z_mem), statistics.median(all_mem)
     cpu = 100.0 * idle["idle_cpu_seconds"] / idle["wall_seconds"]
-    print(f"medians of {runs} alternating runs, platform {env['QT_QPA_PLATFORM']}")
-    print(f"{'':34}{'baseline':>12}{'zelmora':>12}{'ratio':>9}{'difference':>14}")
-    print(f"{'start-up to first paint (ms)':34}{bp*1000:12.1f}{zp*1000:12.1f}{zp/bp:9.3f}{(zp-bp)*1000:+11.1f} ms")
-    if watcher:
-        bs, zs = statistics.median(base_seen), statistics.median(z_seen)
-        print(f"{'first picture seen by X (ms)':34}{bs*1000:12.1f}{zs*1000:12.1f}{zs/bs:9.3f}{(zs-bs)*1000:+11.1f} ms")
-    print(f"{'  whole run, to the end (ms)':34}{bw*1000:12.1f}{zw*1000:12.1f}{zw/bw:9.3f}{(zw-bw)*1000:+11.1f} ms")
-    print(f"{'peak memory at first paint (MiB)':34}{bm/1024:12.1f}{zm/1024:12.1f}{zm/bm:9.3f}{(zm-bm)/1024:+10.1f} MiB")
-    print(f"{'peak memory, all 16 screens (MiB)':34}{bm/1024:12.1f}{am/1024:12.1f}{am/bm:9.3f}{(am-bm)/1024:+10.1f} MiB")
-    print(f"{'idle CPU on a result screen':34}{'':12}{cpu:11.3f}%{'':9} of one core over {idle['wall_seconds']:.1f} s,"
-          f" {int(idle['hint_ticks'])} hint ticks")
+    print("offscreen, the start-up probe:")
+    print(ratio_line("  start-up to first paint (ms)", bp, zp))
+    print(f"{'  peak memory at first paint (MiB)':34}{bm/1024:12.1f}{zm/1024:12.1f}{zm/bm:9.3f}"
+          f"{(zm-bm)/1024:+10.1f} MiB")
+    print(f"{'  peak memory, all 16 screens (MiB)':34}{bm/1024:12.1f}{am/1024:12.1f}{am/bm:9.3f}"
+          f"{(am-bm)/1024:+10.1f} MiB")
+    print(f"{'  idle CPU on a result screen':34}{'':12}{cpu:11.3f}%{'':9} of one core over "
+          f"{idle['wall_seconds']:.1f} s, {int(idle['hint_ticks'])} hint ticks")
+    print(f"load average {os.getloadavg()[0]:.1f} at the end")
     print()
-    print("targets: start-up <= 1.10 x baseline; memory at first paint <= baseline + 4 MiB;")
-    print("         all screens <= baseline + 16 MiB; idle CPU < 0.5 % of one core")
+    print(f"targets: first picture seen by X <= {FIRST_PICTURE_TARGET:.2f} x baseline and first window mapped "
+          f"<= {MAPPED_TARGET:.2f} x, in every session")
+    print("         (these fail the run); memory at first paint <= baseline + 4 MiB; all screens <= baseline + 16 MiB;")
+    print("         idle CPU < 0.5 % of one core")
+    if above:
+        sys.exit("start-up above its target")
 
 
 if __name__ == "__main__":

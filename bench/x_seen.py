@@ -38,8 +38,10 @@ _ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p
 _ignore_errors = _ERROR_HANDLER(lambda display, error: 0)  # a window gone or input-only: not ours to watch
 _x11.XSetErrorHandler(_ignore_errors)
 
+_STRUCTURE_NOTIFY_MASK = 1 << 17
 _SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
 _CREATE_NOTIFY = 16
+_MAP_NOTIFY = 19
 _PROPERTY_NOTIFY = 28
 _PROPERTY_CHANGE_MASK = 1 << 22
 _XA_CARDINAL = 6
@@ -47,8 +49,9 @@ _REPORT_NON_EMPTY = 3
 
 
 class Watcher:
-    def __init__(self):
-        self.display = _x11.XOpenDisplay(None)
+    def __init__(self, display=None):
+        """Watches the X display named `display` (":3"), by default the one DISPLAY names."""
+        self.display = _x11.XOpenDisplay(display.encode() if display else None)
         if not self.display:
             raise RuntimeError("cannot open the X display")
         base, error = ctypes.c_int(), ctypes.c_int()
@@ -57,6 +60,7 @@ class Watcher:
         self.damage_notify = base.value
         self.root = _x11.XDefaultRootWindow(self.display)
         self.pid_atom = _x11.XInternAtom(self.display, b"_NET_WM_PID", 0)
+        self.wm_check_atom = _x11.XInternAtom(self.display, b"_NET_SUPPORTING_WM_CHECK", 0)
         _x11.XSelectInput(self.display, self.root, _SUBSTRUCTURE_NOTIFY_MASK)
         _x11.XSync(self.display, 0)
 
@@ -71,12 +75,26 @@ class Watcher:
         _x11.XFree(data)
         return pid
 
+    def window_manager_runs(self):
+        """Whether a window manager has announced itself on the root window (EWMH)."""
+        kind, fmt, count, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        _x11.XSync(self.display, 0)
+        if _x11.XGetWindowProperty(self.display, self.root, self.wm_check_atom, 0, 1, 0, 0, ctypes.byref(kind),
+                                   ctypes.byref(fmt), ctypes.byref(count), ctypes.byref(after),
+                                   ctypes.byref(data)) != 0 or not data.value:
+            return False
+        _x11.XFree(data)
+        return count.value > 0
+
     def run(self, cmd, env, limit=None):
         """Starts cmd, and returns the seconds from its start to the first drawing into a window
         of its own (None when the program ended before the watcher saw one: on a very busy machine
         it may fall behind a program that draws and ends at once; None too when `limit` seconds
-        passed without one), and the process."""
+        passed without one), and the process. The seconds to the first of its windows being mapped
+        are kept in self.mapped (None if none was seen)."""
         event = (ctypes.c_long * 24)()
+        self.mapped = None
         fd = _x11.XConnectionNumber(self.display)
         start = time.clock_gettime(time.CLOCK_MONOTONIC)
         proc = subprocess.Popen(cmd, env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
@@ -89,7 +107,7 @@ class Watcher:
                 kind = ctypes.c_int.from_buffer(event).value
                 if kind == _CREATE_NOTIFY:
                     window = event[5]
-                    _x11.XSelectInput(self.display, window, _PROPERTY_CHANGE_MASK)
+                    _x11.XSelectInput(self.display, window, _PROPERTY_CHANGE_MASK | _STRUCTURE_NOTIFY_MASK)
                     _xdamage.XDamageCreate(self.display, window, _REPORT_NON_EMPTY)
                     if self._pid(window) == proc.pid:
                         own.add(window)
@@ -97,6 +115,8 @@ class Watcher:
                     window, atom = event[4], event[5]
                     if atom == self.pid_atom and self._pid(window) == proc.pid:
                         own.add(window)
+                elif kind == _MAP_NOTIFY and event[5] in own and self.mapped is None:
+                    self.mapped = now - start
                 elif kind == self.damage_notify and event[4] in own:
                     return now - start, proc
             if ended or (limit is not None and time.clock_gettime(time.CLOCK_MONOTONIC) - start > limit):
