@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QToolTip>
 #include <QTranslator>
 
@@ -139,6 +140,32 @@ private:
   bool m_busy = false;
 };
 
+/// Runs `then` once, from the event loop, after the first paint of any window.
+template <typename Then> void afterFirstPaint(QApplication &app, Then then) {
+  class Watch final : public QObject {
+  public:
+    Watch(QObject *parent, Then then) : QObject(parent), m_then(std::move(then)) {}
+
+  protected:
+    bool eventFilter(QObject *watched, QEvent *e) override {
+      if (e->type() == QEvent::Paint && !m_done && watched->isWidgetType() &&
+          static_cast<QWidget *>(watched)->isWindow()) {
+        m_done = true;
+        QTimer::singleShot(0, this, [this] {
+          m_then();
+          deleteLater();
+        });
+      }
+      return false;
+    }
+
+  private:
+    Then m_then;
+    bool m_done = false;
+  };
+  app.installEventFilter(new Watch(&app, std::move(then)));
+}
+
 } // namespace
 
 /// A class gets the application's own palette and font objects: Qt then treats its widgets as it
@@ -168,6 +195,13 @@ void settleSessionBus() {
 #endif
 }
 
+QObject *followDesktopChanges(const DesktopPreferences &known) {
+  auto *watcher = new DesktopPreferencesWatcher(known, QCoreApplication::instance());
+  QObject::connect(watcher, &DesktopPreferencesWatcher::changed, watcher,
+                   [](const DesktopPreferences &change) { contrast::follow(change); });
+  return watcher;
+}
+
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv) {
   chooseWindowSystem();
   settleSessionBus();
@@ -176,7 +210,10 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv) {
   // session bus; the question runs while the fonts are set up, not before the first screen.
   auto preferences = std::async(std::launch::async, readDesktopPreferences);
   setUpApplication(*app);
-  contrast::follow(preferences.get());
+  const DesktopPreferences known = preferences.get();
+  contrast::follow(known);
+  // What the first screen does not show waits until it has been painted.
+  afterFirstPaint(*app, [known] { followDesktopChanges(known); });
   return app;
 }
 

@@ -4,6 +4,11 @@
 #include <memory>
 
 class QApplication;
+class QObject;
+
+namespace zelmora::ui {
+struct DesktopPreferences;
+}
 
 namespace zelmora::ui {
 
@@ -28,6 +33,11 @@ void settleSessionBus();
 /// both as it is made), then the set-up, with the desktop's preferences asked meanwhile and
 /// followed. `argc` and `argv` must outlive the application.
 std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
+
+/// Follows the desktop's high-contrast and animation preferences as they change from `known`, the
+/// ones read at start-up, until the returned watcher (the application's child) is deleted.
+/// startApplication calls it after the first paint.
+QObject *followDesktopChanges(const DesktopPreferences &known);
 
 /// Fusion style, right-to-left layout, font substitutions, Qt's Arabic standard buttons, the
 /// window icon and the desktop id; the flow decides when the program ends.

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <vector>
 
 #ifdef _WIN32
 // Last, and without its min and max macros, which would rewrite the standard library's names.
@@ -141,6 +143,140 @@ DesktopPreferences readGSettingsPreferences() {
   return preferences;
 }
 
+#ifdef ZELMORA_HAVE_DBUS
+namespace {
+/// Hands the portal's SettingChanged signals for GNOME's keys to the watcher.
+class PortalListener final : public QObject {
+  Q_OBJECT
+public:
+  explicit PortalListener(DesktopPreferencesWatcher &watcher) : m_watcher(watcher) {
+    QDBusConnection::sessionBus().connect(QStringLiteral("org.freedesktop.portal.Desktop"),
+                                          QStringLiteral("/org/freedesktop/portal/desktop"),
+                                          QStringLiteral("org.freedesktop.portal.Settings"),
+                                          QStringLiteral("SettingChanged"), this, SLOT(settingChanged(QDBusMessage)));
+  }
+
+private slots:
+  void settingChanged(const QDBusMessage &message) {
+    const QVariantList arguments = message.arguments();
+    if (arguments.size() < 3) return;
+    QVariant value = arguments.at(2);
+    while (value.userType() == qMetaTypeId<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
+    if (value.userType() != QMetaType::Bool) return;
+    for (const Key &key : kKeys)
+      if (arguments.at(0).toString() == QLatin1String(key.schema) &&
+          arguments.at(1).toString() == QLatin1String(key.name))
+        m_watcher.take(key.field, value.toBool());
+  }
+
+private:
+  DesktopPreferencesWatcher &m_watcher;
+};
+} // namespace
+#endif
+
+/// Where the watcher hears the desktop: the portal, or GSettings objects whose "changed" signal
+/// GLib delivers on the main thread's loop (Qt's event dispatcher runs it).
+struct DesktopPreferencesWatcher::Sources {
+#ifdef ZELMORA_HAVE_DBUS
+  std::unique_ptr<QObject> portal;
+#endif
+#ifdef ZELMORA_HAVE_GSETTINGS
+  struct Watched {
+    void *settings;
+    const Key *key;
+    DesktopPreferencesWatcher *watcher;
+  };
+  std::vector<std::unique_ptr<Watched>> gsettings;
+  void (*unref)(void *) = nullptr;
+  void (*disconnect)(void *, unsigned long) = nullptr;
+  std::vector<unsigned long> handlers;
+#endif
+};
+
+DesktopPreferencesWatcher::DesktopPreferencesWatcher(const DesktopPreferences &known, QObject *parent)
+    : QObject(parent), m_known(known), m_sources(std::make_unique<Sources>()) {
+#ifdef ZELMORA_HAVE_DBUS
+  if (sessionBusAnnounced()) {
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected() && bus.interface() &&
+        bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.portal.Desktop"))) {
+      m_sources->portal = std::make_unique<PortalListener>(*this);
+      return;
+    }
+  }
+#endif
+#ifdef ZELMORA_HAVE_GSETTINGS
+  if (!qEnvironmentVariableIsSet("GSETTINGS_BACKEND") &&
+      !keepsGSettings(QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP"))))
+    return;
+  QLibrary gio(QStringLiteral("gio-2.0"), 0);
+  using Source = void *(*)();
+  using Lookup = void *(*)(void *, const char *, int);
+  using HasKey = int (*)(void *, const char *);
+  using NewFull = void *(*)(void *, void *, const char *);
+  using GetBoolean = int (*)(void *, const char *);
+  using Unref = void (*)(void *);
+  using Handler = void (*)(void *, const char *, void *);
+  using Connect = unsigned long (*)(void *, const char *, Handler, void *, void *, int);
+  using Disconnect = void (*)(void *, unsigned long);
+  const auto source = reinterpret_cast<Source>(gio.resolve("g_settings_schema_source_get_default"));
+  const auto lookup = reinterpret_cast<Lookup>(gio.resolve("g_settings_schema_source_lookup"));
+  const auto hasKey = reinterpret_cast<HasKey>(gio.resolve("g_settings_schema_has_key"));
+  const auto newFull = reinterpret_cast<NewFull>(gio.resolve("g_settings_new_full"));
+  static GetBoolean getBoolean = nullptr;
+  getBoolean = reinterpret_cast<GetBoolean>(gio.resolve("g_settings_get_boolean"));
+  const auto unrefSchema = reinterpret_cast<Unref>(gio.resolve("g_settings_schema_unref"));
+  const auto unrefObject = reinterpret_cast<Unref>(gio.resolve("g_object_unref"));
+  const auto connect = reinterpret_cast<Connect>(gio.resolve("g_signal_connect_data"));
+  const auto disconnect = reinterpret_cast<Disconnect>(gio.resolve("g_signal_handler_disconnect"));
+  if (!source || !lookup || !hasKey || !newFull || !getBoolean || !unrefSchema || !unrefObject || !connect ||
+      !disconnect)
+    return;
+  void *schemas = source();
+  if (!schemas) return;
+  m_sources->unref = unrefObject;
+  m_sources->disconnect = disconnect;
+  const Handler onChange = [](void *settings, const char *name, void *data) {
+    const auto *watched = static_cast<Sources::Watched *>(data);
+    watched->watcher->take(watched->key->field, getBoolean(settings, name) != 0);
+  };
+  for (const Key &key : kKeys) {
+    // GSettings ends the program on a schema or key it does not know: both are looked up first.
+    void *schema = lookup(schemas, key.schema, 1);
+    if (!schema) continue;
+    if (hasKey(schema, key.name)) {
+      auto watched =
+          std::make_unique<Sources::Watched>(Sources::Watched{newFull(schema, nullptr, nullptr), &key, this});
+      const QByteArray signal = QByteArrayLiteral("changed::") + key.name;
+      m_sources->handlers.push_back(
+          connect(watched->settings, signal.constData(), onChange, watched.get(), nullptr, 0));
+      // GSettings tells of a key only after it was read once.
+      getBoolean(watched->settings, key.name);
+      m_sources->gsettings.push_back(std::move(watched));
+    }
+    unrefSchema(schema);
+  }
+#endif
+}
+
+DesktopPreferencesWatcher::~DesktopPreferencesWatcher() {
+#ifdef ZELMORA_HAVE_GSETTINGS
+  for (std::size_t i = 0; i < m_sources->gsettings.size(); ++i) {
+    m_sources->disconnect(m_sources->gsettings[i]->settings, m_sources->handlers[i]);
+    m_sources->unref(m_sources->gsettings[i]->settings);
+  }
+#endif
+}
+
+void DesktopPreferencesWatcher::take(std::optional<bool> DesktopPreferences::*field, bool value) {
+  if (m_known.*field == value) return;
+  m_known.*field = value;
+  DesktopPreferences change;
+  change.*field = value;
+  emit changed(change);
+}
+
 bool keepsGSettings(const QString &currentDesktop) {
   const QString desktop = currentDesktop.toLower();
   return std::any_of(std::begin(kGSettingsDesktops), std::end(kGSettingsDesktops),
@@ -189,3 +325,7 @@ DesktopPreferences readDesktopPreferences() {
 }
 
 } // namespace zelmora::ui
+
+#ifdef ZELMORA_HAVE_DBUS
+#include "desktop_preferences.moc"
+#endif

@@ -2,6 +2,9 @@
 // What the student's desktop asks of every program's look: high contrast, and whether things may
 // move on their own.
 
+#include <QObject>
+
+#include <memory>
 #include <optional>
 
 class QString;
@@ -36,6 +39,32 @@ DesktopPreferences readGSettingsPreferences();
 /// Whether the desktop named by `currentDesktop` (XDG_CURRENT_DESKTOP: names separated by colons,
 /// "ubuntu:GNOME") keeps its settings in GSettings under GNOME's keys.
 bool keepsGSettings(const QString &currentDesktop);
+
+/// Tells of the desktop's preferences as they change while the program runs: through the settings
+/// portal's SettingChanged where a portal runs on the session bus, else through GSettings' change
+/// notification where the desktop keeps its settings there.
+class DesktopPreferencesWatcher final : public QObject {
+  Q_OBJECT
+  Q_DISABLE_COPY_MOVE(DesktopPreferencesWatcher)
+public:
+  /// Starts from `known`, the preferences as the desktop stated them at start-up.
+  explicit DesktopPreferencesWatcher(const DesktopPreferences &known, QObject *parent = nullptr);
+  ~DesktopPreferencesWatcher() override;
+
+  /// Takes the desktop's new value of one preference; `changed` follows where it differs from the
+  /// value the desktop stated before. For the notifications, not for callers.
+  void take(std::optional<bool> DesktopPreferences::*field, bool value);
+
+signals:
+  /// The preferences the desktop changed, alone stated; a key written again with the value it had
+  /// is no change (a look the student chose with its key stays until the desktop really changes).
+  void changed(const DesktopPreferences &change);
+
+private:
+  struct Sources;
+  DesktopPreferences m_known;
+  std::unique_ptr<Sources> m_sources;
+};
 
 /// Whether the session announces a session bus (DBUS_SESSION_BUS_ADDRESS, or a bus in
 /// XDG_RUNTIME_DIR). Elsewhere, asking D-Bus for the session bus starts a bus of its own that

@@ -1,6 +1,9 @@
-// The desktop's look preferences as the program reads them at start-up: from a settings portal
-// on a private session bus of the test's own, and from GSettings kept in memory.
+// The desktop's look preferences as the program reads them at start-up and follows them while it
+// runs: from a settings portal on a private session bus of the test's own, and from GSettings kept
+// in memory.
 
+#include "ui/application.h"
+#include "ui/contrast.h"
 #include "ui/desktop_preferences.h"
 
 #include <QDBusConnection>
@@ -75,6 +78,8 @@ private slots:
   void desktopsThatKeepGSettings();
   void gsettingsHoldsTheKeys();
   void portalFirstThenGSettings();
+  void lookFollowsThePortalsChanges();
+  void lookFollowsGSettingsChanges();
 
 private:
   /// Starts the fake portal on the private bus with `arguments`; it answers until cleanup.
@@ -82,6 +87,8 @@ private:
   /// The reads the fake portal was asked so far, in order. Asked on the same connection as the
   /// reads, so every read sent before has arrived.
   static QStringList portalCalls();
+  /// Has the fake portal's desktop change `setting` (NAMESPACE/KEY=true|false).
+  void desktopChanges(const QString &setting);
 
   QProcess m_bus;
   QString m_address;
@@ -123,7 +130,14 @@ QStringList TestDesktopPreferences::portalCalls() {
   return reply.arguments().value(0).toStringList();
 }
 
+void TestDesktopPreferences::desktopChanges(const QString &setting) {
+  m_portal->write((setting + QLatin1Char('\n')).toUtf8());
+  QVERIFY(m_portal->waitForBytesWritten());
+}
+
 void TestDesktopPreferences::cleanup() {
+  zelmora::ui::contrast::setHigh(false);
+  zelmora::ui::contrast::setDesktopAsksCalm(false);
   if (!m_portal) return;
   m_portal->kill();
   m_portal->waitForFinished();
@@ -220,5 +234,44 @@ void TestDesktopPreferences::portalFirstThenGSettings() {
   QCOMPARE(zelmora::ui::readDesktopPreferences(), (DesktopPreferences{false, false}));
 }
 
-QTEST_GUILESS_MAIN(TestDesktopPreferences)
+// The desktop turns high contrast on and off while the program runs; a look the student chose with
+// its key stays until the desktop changes the setting again, not when it writes the same value.
+void TestDesktopPreferences::lookFollowsThePortalsChanges() {
+  using namespace zelmora::ui;
+  startPortal({kHighContrast + QStringLiteral("=false"), kAnimations + QStringLiteral("=true")});
+  const DesktopPreferences known = readDesktopPreferences();
+  contrast::follow(known);
+  const std::unique_ptr<QObject> watcher(followDesktopChanges(known));
+  QVERIFY(!contrast::high());
+  desktopChanges(kHighContrast + QStringLiteral("=true"));
+  QTRY_VERIFY(contrast::high());
+  contrast::setHigh(false); // the student's Ctrl+Shift+H
+  desktopChanges(kAnimations + QStringLiteral("=false"));
+  QTRY_VERIFY(contrast::calm());
+  QVERIFY(!contrast::high());
+  // Signals arrive in order: once the animations are back, the key written again was heard.
+  desktopChanges(kHighContrast + QStringLiteral("=true"));
+  desktopChanges(kAnimations + QStringLiteral("=true"));
+  QTRY_VERIFY(!contrast::calm());
+  QVERIFY(!contrast::high());
+  desktopChanges(kHighContrast + QStringLiteral("=false"));
+  desktopChanges(kHighContrast + QStringLiteral("=true"));
+  QTRY_VERIFY(contrast::high());
+}
+
+// Where no portal runs, GSettings tells of the change.
+void TestDesktopPreferences::lookFollowsGSettingsChanges() {
+  using namespace zelmora::ui;
+  storeInGSettings(false, true);
+  const DesktopPreferences known = readDesktopPreferences();
+  QCOMPARE(known, (DesktopPreferences{false, true}));
+  const std::unique_ptr<QObject> watcher(followDesktopChanges(known));
+  storeInGSettings(true, true);
+  QTRY_VERIFY(contrast::high());
+  storeInGSettings(false, false);
+  QTRY_VERIFY(!contrast::high());
+  QVERIFY(contrast::calm());
+}
+
+QTEST_MAIN(TestDesktopPreferences)
 #include "tst_desktop_preferences.moc"
