@@ -66,6 +66,39 @@ const std::array<std::string_view, 3> kSheetTestMeasures{
 const std::string_view kSheetPageOf = "صفحة %1 من %2";
 const std::string_view kPrintServerSilent =
     "خادم الطباعة لا يجيب الآن، فلا تظهر الطابعات. يمكنك طباعة النتيجة في ملف PDF ثم طباعة الملف لاحقاً.";
+const std::string_view kPrintWhere = "اختر أين تُطبع ورقة النتيجة:";
+const std::string_view kPrintPdfFile = "ملف PDF";
+const std::string_view kPrinterReady = "جاهزة";
+const std::string_view kPrinterPaused = "متوقفة مؤقتاً";
+const std::string_view kPrinterRefusing = "لا تقبل الطباعة الآن";
+const std::string_view kPrinterDefault = "الطابعة المعتادة";
+const std::string_view kPrintAsking = "جارٍ البحث عن الطابعات…";
+const std::string_view kPrintServerAbsent =
+    "لا يعمل خادم الطباعة على هذا الحاسوب، فلا تظهر الطابعات. يمكنك طباعة النتيجة في ملف PDF ثم طباعة الملف لاحقاً.";
+const std::string_view kPrintNoPrinters =
+    "لا توجد طابعة مضافة على هذا الحاسوب. يمكنك طباعة النتيجة في ملف PDF ثم طباعة الملف لاحقاً.";
+const std::string_view kPrintFileName = "اسم الملف ومكانه:";
+const std::string_view kPrintChooseFile = "اختر مكان الملف…";
+const std::string_view kPrintNow = "اطبع";
+const std::string_view kPrintCancel = "إلغاء";
+const std::string_view kPrintSending = "جارٍ إرسال الورقة إلى الطابعة…";
+const std::string_view kPrintSent = "أُرسلت ورقة النتيجة إلى الطابعة «%1».";
+const std::string_view kPrintWaiting =
+    "وصلت ورقة النتيجة إلى الطابعة «%1»، لكن هذه الطابعة متوقفة مؤقتاً، فالورقة تنتظر فيها ولن تُطبع حتى "
+    "تُشغَّل الطابعة من جديد. اطلب ذلك من المسؤول عن الطابعات، أو اطبع النتيجة في ملف PDF.";
+const std::string_view kPrintRefused =
+    "رفضت الطابعة «%1» ورقة النتيجة، فلم تُطبع. يمكنك أن تختار «ملف PDF» في نافذة الطباعة لتحفظ النتيجة في ملف "
+    "ثم تطبعه لاحقاً.";
+const std::string_view kPrintGone = "لم تعد الطابعة «%1» موجودة، فلم تُطبع ورقة النتيجة. اختر طابعة أخرى أو «ملف PDF».";
+const std::string_view kPrintStopped =
+    "توقفت الطابعة «%1» عن طباعة ورقة النتيجة، فلم تُطبع. جرّب مرة أخرى، أو اطبع النتيجة في ملف PDF.";
+const std::string_view kPrintJobSilent =
+    "لم يُجب خادم الطباعة أثناء إرسال ورقة النتيجة، فلا نعرف إن كانت ستُطبع. يمكنك طباعة النتيجة في ملف PDF "
+    "بدلاً من ذلك.";
+const std::string_view kPdfWritten = "حُفظت ورقة النتيجة في الملف:\n%1";
+const std::string_view kPdfNotWritten =
+    "لم تُحفظ ورقة النتيجة في الملف %1، لأن الكتابة فيه تعذّرت (ربما القرص ممتلئ أو المجلد غير موجود). لم يُترك "
+    "ملف ناقص. اختر مكاناً آخر للملف.";
 
 // Considerations screen.
 const std::string_view kConsiderationsHeading = "اجب الأسئلة التالية";

@@ -49,6 +49,30 @@ extern const std::array<std::string_view, 3> kSheetTestMeasures; // what each te
 extern const std::string_view kSheetPageOf; // "صفحة %1 من %2": a page's number and the count
 extern const std::string_view kPrintServerSilent; // printing asked for, the print server silent
 
+// The print window: where the sheet goes, a printer or a PDF file, and what became of it.
+extern const std::string_view kPrintWhere; // above the list of printers
+extern const std::string_view kPrintPdfFile; // the list's last choice: "ملف PDF"
+extern const std::string_view kPrinterReady; // a printer's state, after its name
+extern const std::string_view kPrinterPaused;
+extern const std::string_view kPrinterRefusing;
+extern const std::string_view kPrinterDefault; // after the name of the default printer
+extern const std::string_view kPrintAsking; // while the server is asked for its printers
+extern const std::string_view kPrintServerAbsent; // nothing answers where the server should be
+extern const std::string_view kPrintNoPrinters; // the server has no printer
+extern const std::string_view kPrintFileName; // before the file's path
+extern const std::string_view kPrintChooseFile; // the button that opens a file chooser
+extern const std::string_view kPrintNow; // the window's print button
+extern const std::string_view kPrintCancel;
+extern const std::string_view kPrintSending; // while the sheet goes to the printer
+extern const std::string_view kPrintSent; // %1: the printer's name
+extern const std::string_view kPrintWaiting; // %1: the paused printer
+extern const std::string_view kPrintRefused; // %1: the printer
+extern const std::string_view kPrintGone; // %1: the printer no longer there
+extern const std::string_view kPrintStopped; // %1: the printer that stopped the job
+extern const std::string_view kPrintJobSilent; // the server fell silent as the sheet was sent
+extern const std::string_view kPdfWritten; // %1: the file's path
+extern const std::string_view kPdfNotWritten; // %1: the file's path
+
 // Considerations screen.
 extern const std::string_view kConsiderationsHeading;
 extern const std::array<std::string_view, 6> kQuestions; // the question texts alone

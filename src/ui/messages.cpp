@@ -103,4 +103,9 @@ void showReadAloudUnavailable(QWidget *parent) {
                QMessageBox::Ok, QMessageBox::Ok, true});
 }
 
+void showSheetFate(QWidget *parent, const QString &text, bool done) {
+  ask(parent, {text, content::kProgramTitle, done ? QMessageBox::Information : QMessageBox::Warning, QMessageBox::Ok,
+               QMessageBox::Ok, true});
+}
+
 } // namespace zelmora::ui

@@ -19,5 +19,8 @@ bool askDeleteWish(QWidget *parent, const QString &wish);
 void showPrintServerSilent(QWidget *parent);
 /// The read-aloud mode was asked for, and there is no speech service or no sound device.
 void showReadAloudUnavailable(QWidget *parent);
+/// What became of the sheet, printed or written (`done`) or not: every outcome of printing is
+/// told, none reported done that was not.
+void showSheetFate(QWidget *parent, const QString &text, bool done);
 
 } // namespace zelmora::ui

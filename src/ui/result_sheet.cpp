@@ -5,10 +5,12 @@
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/print_server.h"
+#include "ui/print_window.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -16,9 +18,8 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrintDialog>
+#include <QPdfWriter>
 #include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -484,16 +485,29 @@ QImage resultSheetPicture(QTextDocument &document, int dotsPerInch, int page) {
   return picture;
 }
 
+QByteArray resultSheetPdf(QTextDocument &document) {
+  QBuffer bytes;
+  bytes.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&bytes);
+    writer.setPageLayout(resultSheetPageLayout());
+    writer.setTitle(toQString(content::kProgramTitle));
+    writer.setCreator(toQString(content::kProgramTitle));
+    printResultSheet(document, writer);
+  }
+  return bytes.data();
+}
+
 void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
-  // The preview needs no printer. Until the print server has answered a question put on a thread
-  // of its own, this thread's questions about printers fail at once: a server that never answers
-  // would hold the screens for minutes.
-  PrintServer &server = PrintServer::instance();
-  server.ask();
+  // The preview needs no printer, and neither Qt's printer nor its preview may ask the print
+  // server from this thread: a server that never answers would hold the screens for minutes. So
+  // this thread's questions about printers fail at once, from the first preview on; the print
+  // window asks through PrintServer, on a thread of its own.
   PrintServer::reachFromThisThread(false);
 
   const std::unique_ptr<QTextDocument> document = makeResultSheet(sheet);
   QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setPageLayout(resultSheetPageLayout());
   printer.setDocName(toQString(content::kProgramTitle));
   QPrintPreviewDialog preview(&printer, parent);
@@ -504,40 +518,17 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                    [&document](QPrinter *target) { printResultSheet(*document, *target); });
 
-  // Printing waits for the server's answer, in the event loop. (Were Qt's caption for Print ever
-  // not found, its own Print would stay, and its dialog would offer the PDF file alone.)
+  // Print opens the program's own print window in place of Qt's dialog, which would ask the
+  // server from this thread. (Were Qt's caption for Print ever not found, its own Print would
+  // stay, and its dialog would offer the PDF file alone.)
   if (QAction *print = printActionOf(preview)) {
     QObject::disconnect(print, &QAction::triggered, &preview, nullptr);
-    auto *widget = preview.findChild<QPrintPreviewWidget *>();
-    const auto printNow = [&preview, &printer, &server, widget, parent] {
-      const bool reach = server.state() == PrintServer::State::Answered;
-      if (!reach) showPrintServerSilent(&preview);
-      PrintServer::reachFromThisThread(reach);
-      // The preview's printer writes PDF; with the server reached it takes the default printer.
-      if (reach) printer.setOutputFormat(QPrinter::NativeFormat);
-      QPrintDialog dialog(&printer, &preview);
-      dialog.setObjectName(QStringLiteral("PrintDialog"));
-      dressQtDialog(dialog, parent); // in the screen's font, at its zoom
-      // The job goes to the server from this thread too: it stays reached until it is sent.
-      if (dialog.exec() == QDialog::Accepted && widget) {
-        widget->print();
-        preview.accept();
-      }
-      PrintServer::reachFromThisThread(false);
-    };
-    QObject::connect(print, &QAction::triggered, &preview, [&server, &preview, print, printNow] {
-      if (server.state() != PrintServer::State::Asking) return printNow();
-      // Pressed before the server has answered: the dialog follows the answer.
-      print->setEnabled(false);
-      preview.setCursor(Qt::BusyCursor);
-      QObject::connect(
-          &server, &PrintServer::settled, &preview,
-          [&preview, print, printNow] {
-            print->setEnabled(true);
-            preview.unsetCursor();
-            printNow();
-          },
-          Qt::SingleShotConnection);
+    QObject::connect(print, &QAction::triggered, &preview, [&preview, &document, parent] {
+      PrintWindow window(
+          PrintServer::instance(), [&document] { return resultSheetPdf(*document); }, &preview);
+      // In the screen's font, at its zoom.
+      if (parent) window.setFont(parent->window()->font());
+      if (window.exec() == QDialog::Accepted) preview.accept();
     });
   }
   fitToToolBar(preview);

@@ -45,8 +45,12 @@ void printResultSheet(QTextDocument &document, QPagedPaintDevice &device);
 /// Page `page` of `document` as it prints on the sheet's page at `dotsPerInch`, on white.
 QImage resultSheetPicture(QTextDocument &document, int dotsPerInch, int page = 0);
 
+/// `document` (from makeResultSheet) printed as a PDF document, as a printer is sent it.
+QByteArray resultSheetPdf(QTextDocument &document);
+
 /// Opens the print preview of `sheet` over `parent`, modal. From there the student chooses a
-/// printer, or a file to print to; nothing is written without that choice.
+/// printer, or a file to print to, in the program's print window; nothing is written or sent
+/// without that choice, and the student is told what became of the sheet.
 void previewResultSheet(QWidget *parent, const ResultSheet &sheet);
 
 } // namespace zelmora::ui

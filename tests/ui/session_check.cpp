@@ -9,7 +9,9 @@
 // Exits 1 when a screen misses the keyboard, a window or box leaves the screen's free area, or a
 // box does not stand over its screen.
 
+#include "content/screen_texts.h"
 #include "ui/application.h"
+#include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/screen_flow.h"
 #include "ui/screen_window.h"
@@ -53,6 +55,12 @@ const BoxKind kBoxes[]{
     {"pick limit", [](QWidget *p) { zelmora::ui::showPickLimit(p); }},
     {"delete question", [](QWidget *p) { zelmora::ui::askDeleteWish(p, kLongWish); }},
     {"print server", [](QWidget *p) { zelmora::ui::showPrintServerSilent(p); }},
+    // The longest of the sheet's fates.
+    {"sheet fate",
+     [](QWidget *p) {
+       zelmora::ui::showSheetFate(p, zelmora::ui::toQString(zelmora::content::kPrintWaiting).arg(QStringLiteral("lab")),
+                                  true);
+     }},
 };
 
 class SessionCheck final {

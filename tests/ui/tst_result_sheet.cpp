@@ -10,17 +10,11 @@
 #include "ui/result_sheet.h"
 #include "ui/widgets.h"
 
-#include <QComboBox>
-#include <QElapsedTimer>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QStandardPaths>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -509,83 +503,6 @@ private slots:
     QDir::setCurrent(previous);
   }
 
-  void silentPrintServerNeverHoldsTheScreens() {
-    // A school's print server when it is down: it takes the connection and never answers. On
-    // this machine only; the printing library finds it through CUPS_SERVER.
-    QTcpServer silent;
-    QVERIFY(silent.listen(QHostAddress::LocalHost));
-    const QByteArray before = qgetenv("CUPS_SERVER");
-    const bool hadBefore = qEnvironmentVariableIsSet("CUPS_SERVER");
-    qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(silent.serverPort()));
-    const auto restore = qScopeGuard([&] {
-      if (hadBefore)
-        qputenv("CUPS_SERVER", before);
-      else
-        qunsetenv("CUPS_SERVER");
-    });
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString pdf = dir.filePath(QStringLiteral("result.pdf"));
-
-    ScreenFlow flow;
-    bringToSummary(flow, {0, 10, 0, 0}, {5, 5, 0, 0}); // code B
-    ui::ScreenWindow *summary = flow.current();
-    test::click(test::control(summary, QStringLiteral("Command2")));
-    summary->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(summary));
-
-    // A beat that runs as long as the event loop does: the longest gap between two beats is the
-    // longest the screens were held. Waiting on the server in the screens' thread holds them for a
-    // minute per try.
-    QElapsedTimer sincePress, sinceBeat;
-    qint64 longestGap = 0, previewAfter = -1;
-    QStringList seen;
-    QString printers;
-    QTimer beat;
-    beat.setInterval(20);
-    QObject::connect(&beat, &QTimer::timeout, [&] {
-      longestGap = std::max(longestGap, sinceBeat.restart());
-      QWidget *modal = QApplication::activeModalWidget();
-      if (!modal || (!seen.isEmpty() && seen.last() == modal->objectName())) return;
-      seen << modal->objectName();
-      if (auto *preview = qobject_cast<QPrintPreviewDialog *>(modal)) {
-        previewAfter = sincePress.elapsed();
-        // The student asks to print at once, before the server could have answered.
-        const QString caption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-        for (QAction *action : preview->findChildren<QAction *>())
-          if (action->text() == caption) QTimer::singleShot(0, action, &QAction::trigger);
-      } else if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-        seen.last() += QLatin1Char(':') + box->text();
-        box->accept();
-      } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
-        // What the dialog offers, and a file to print to.
-        auto *list = dialog->findChild<QComboBox *>(QStringLiteral("printers"));
-        for (int i = 0; list && i < list->count(); ++i) printers += list->itemText(i) + QLatin1Char('|');
-        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"))) name->setText(pdf);
-        dialog->accept();
-      } else {
-        modal->close();
-      }
-    });
-    sinceBeat.start();
-    sincePress.start();
-    beat.start();
-    QTest::keyClick(summary, Qt::Key_P, Qt::ControlModifier);
-    // The preview has been printed from and is gone; the beat went on throughout.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(pdf).size() > 0, 30000);
-    beat.stop();
-
-    QCOMPARE(seen, (QStringList{QStringLiteral("PrintPreview"),
-                                QStringLiteral("ZelmoraMessage:") + q(content::kPrintServerSilent),
-                                QStringLiteral("PrintDialog")}));
-    QVERIFY2(previewAfter >= 0 && previewAfter < 5000, qPrintable(QString::number(previewAfter)));
-    QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("the screens were held %1 ms").arg(longestGap)));
-    // Only the file is offered: no question about printers went to the silent server.
-    QCOMPARE(printers.count(QLatin1Char('|')), 1);
-    QCOMPARE(flow.current(), summary);
-    QVERIFY(summary->isVisible());
-  }
-
   void qtsOwnDialogsShowWhole_data() {
     QTest::addColumn<qreal>("zoom");
     QTest::newRow("zoom 1") << 1.0;
@@ -634,20 +551,21 @@ private slots:
         const QString caption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
         for (QAction *action : preview->findChildren<QAction *>())
           if (action->text() == caption && action->isEnabled()) QTimer::singleShot(0, action, &QAction::trigger);
-      } else if (auto *dialog = qobject_cast<QPrintDialog *>(modal)) {
+      } else if (auto *dialog = qobject_cast<QDialog *>(modal); dialog && dialog->objectName() == u"PrintWindow") {
         if (!dialog->isVisible()) return;
         dressedAsTheProgram(dialog);
-        // Every caption as wide as its letters drawn; a shortcut letter's caption is measured
-        // without the marker.
+        // Every caption as wide as its letters drawn, and none with a shortcut letter: its
+        // underline would cut an Arabic word's joined letters apart.
         for (QLabel *label : dialog->findChildren<QLabel *>()) {
-          QString text = label->text();
-          text.remove(QLatin1Char('&'));
-          if (label->isVisible() &&
+          const QString text = label->text();
+          if (text.contains(u'&')) looks << text + QStringLiteral(": shortcut letter");
+          if (label->isVisible() && !label->wordWrap() &&
               label->width() < label->fontMetrics().horizontalAdvance(text) + label->fontMetrics().averageCharWidth())
             cut << text;
         }
         for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
           if (!button->isVisible()) continue;
+          if (button->text().contains(u'&')) looks << button->text() + QStringLiteral(": shortcut letter");
           if (!button->icon().isNull()) icons << button->text();
           if (button->width() < button->sizeHint().width()) cut << button->text();
         }
@@ -664,9 +582,9 @@ private slots:
     QTest::keyClick(summary, Qt::Key_P, Qt::ControlModifier);
     QTRY_VERIFY_WITH_TIMEOUT(!script.isActive(), 20000);
     QCOMPARE(hidden, QStringList());
-    QCOMPARE(cut, QStringList());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
     QCOMPARE(icons, QStringList());
-    QCOMPARE(looks, QStringList());
+    QVERIFY2(looks.isEmpty(), qPrintable(looks.join(u'|')));
   }
 
   void ctrlPOnAThreeQuadrantScreen() {
