@@ -115,7 +115,12 @@ public:
       // A tool button shows a panel only when it is pressed, ticked or under the mouse.
       if (option->state & (State_Sunken | State_On | State_MouseOver)) {
         painter->fillRect(option->rect, option->palette.button());
-        drawRim(*painter, option->rect, 2, option->state & State_On ? kAccent : kText);
+        drawRim(*painter, option->rect, 2, kText);
+        // Ticked: a light band along the foot as well. Never yellow, which is the keyboard's frame.
+        if (option->state & State_On) {
+          const QRect &r = option->rect;
+          painter->fillRect(QRect(r.left(), r.bottom() - 3, r.width(), 4), kText);
+        }
       }
       return;
     case PE_FrameFocusRect: drawRim(*painter, option->rect, 2, kAccent); return;

@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLayout>
 #include <QPageSize>
@@ -31,6 +32,7 @@
 #include <QToolBar>
 
 #include <cmath>
+#include <utility>
 
 namespace zelmora::ui {
 
@@ -397,6 +399,41 @@ QAction *printActionOf(QPrintPreviewDialog &preview) {
   return nullptr;
 }
 
+/// The preview's tool bar in Qt's own pictures, built into its library, whatever icon theme the
+/// desktop has: on a dark desktop a theme's printer looks disabled. Right to left the arrows point
+/// the way the pages turn, as Qt draws them.
+void ownToolBarIcons(QPrintPreviewDialog &preview) {
+  const bool mirrored = preview.isRightToLeft();
+  const std::pair<const char *, const char *> pictures[]{
+      {"Next page", mirrored ? "go-previous" : "go-next"},
+      {"Previous page", mirrored ? "go-next" : "go-previous"},
+      {"First page", mirrored ? "go-last" : "go-first"},
+      {"Last page", mirrored ? "go-first" : "go-last"},
+      {"Fit width", "zoom-fit-width"},
+      {"Fit page", "zoom-fit-page"},
+      {"Zoom in", "zoom-in"},
+      {"Zoom out", "zoom-out"},
+      {"Portrait", "layout-portrait"},
+      {"Landscape", "layout-landscape"},
+      {"Show single page", "view-pages-single"},
+      {"Show facing pages", "view-pages-facing"},
+      {"Show overview of all pages", "view-pages-overview"},
+      {"Print", "printer"},
+      {"Page setup", "page-setup"},
+  };
+  for (QAction *action : preview.findChildren<QAction *>())
+    for (const auto &[caption, picture] : pictures)
+      if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", caption)) {
+        QIcon icon;
+        for (const int size : {24, 32})
+          icon.addFile(QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-%2.png")
+                           .arg(QLatin1String(picture))
+                           .arg(size),
+                       QSize(size, size));
+        action->setIcon(icon);
+      }
+}
+
 /// Opens the preview wide enough for its whole tool bar, as far as the screen allows: at a large
 /// scale its own size would hide the last buttons, Print among them, behind the bar's overflow.
 void fitToToolBar(QPrintPreviewDialog &preview) {
@@ -531,6 +568,9 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
       if (window.exec() == QDialog::Accepted) preview.accept();
     });
   }
+  ownToolBarIcons(preview);
+  // The look switches while the preview is open, too.
+  contrast::addSwitchKey(preview);
   fitToToolBar(preview);
   preview.exec();
 }

@@ -6,6 +6,7 @@
 #include "content/screen_texts.h"
 #include "core/assessment.h"
 #include "core/result.h"
+#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/result_sheet.h"
 #include "ui/widgets.h"
@@ -585,6 +586,56 @@ private slots:
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'|')));
     QCOMPARE(icons, QStringList());
     QVERIFY2(looks.isEmpty(), qPrintable(looks.join(u'|')));
+  }
+
+  void previewIsTheProgramsOwn() {
+    // Also run under the GTK theme, dark, where the desktop's icon theme would otherwise draw the
+    // tool bar (see tests/CMakeLists.txt).
+    ScreenFlow flow;
+    bringToSummary(flow, {0, 10, 0, 0}, {5, 5, 0, 0}); // code B
+    ui::ScreenWindow *summary = flow.current();
+    test::click(test::control(summary, QStringLiteral("Command2")));
+    QStringList themed, looksFocused;
+    bool switched = false, switchedBack = false;
+    QTimer script;
+    script.setInterval(20);
+    QObject::connect(&script, &QTimer::timeout, [&] {
+      auto *preview = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+      if (!preview || !preview->isVisible()) return;
+      if (!preview->isActiveWindow()) return preview->activateWindow(); // the key goes to the active window
+      script.stop();
+      // Every picture of the tool bar the program's own: none comes from an icon theme.
+      for (QAction *action : preview->findChild<QToolBar *>()->actions())
+        if (action->isVisible() && !action->isSeparator() && !action->text().isEmpty() &&
+            (action->icon().isNull() || !action->icon().name().isEmpty()))
+          themed << action->text() + QLatin1Char(' ') + action->icon().name();
+      // The key that switches the look works over the preview, and switches it too.
+      QTest::keyClick(preview, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+      switched = ui::contrast::high() && preview->palette().color(QPalette::Window) == ui::contrast::kGround;
+      // A ticked button away from the keyboard shows no yellow, the colour of the keyboard's frame.
+      for (QToolButton *button : preview->findChildren<QToolButton *>())
+        if (button->isVisible() && button->isChecked() && !button->hasFocus()) {
+          const QImage drawn = button->grab().toImage();
+          for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+              if (drawn.pixelColor(x, y) == ui::contrast::kAccent) {
+                looksFocused << button->text();
+                y = drawn.height();
+                break;
+              }
+        }
+      QTest::keyClick(preview, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
+      switchedBack = !ui::contrast::high() && preview->palette().color(QPalette::Window) ==
+                                                  ui::colour::standardPalette().color(QPalette::Window);
+      preview->reject();
+    });
+    script.start();
+    test::click(test::control(summary, QStringLiteral("PrintResult")));
+    ui::contrast::setHigh(false);
+    QCOMPARE(themed, QStringList());
+    QVERIFY(switched);
+    QCOMPARE(looksFocused, QStringList());
+    QVERIFY(switchedBack);
   }
 
   void ctrlPOnAThreeQuadrantScreen() {
