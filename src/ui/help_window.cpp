@@ -28,7 +28,7 @@ QString helpHtml() {
   // The keys in the Latin face: the Arabic one draws Latin digits raised and its comma turned.
   const QString latin = latinTextFont(arabicFont(14.25)).families().value(0);
   for (const content::HelpKey &key : content::kHelpKeys)
-    html += QStringLiteral("<tr><td><b style=\"font-family: '%1'\">%2</b></td><td>%3</td></tr>")
+    html += QStringLiteral("<tr><td width=\"35%\"><b style=\"font-family: '%1'\">%2</b></td><td>%3</td></tr>")
                 .arg(latin, isolatedLeftToRight(key.keys), toQString(key.action).toHtmlEscaped());
   html += QStringLiteral("</table>");
   for (const content::HelpSection &section : content::kHelpSections) {
