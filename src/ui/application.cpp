@@ -209,15 +209,19 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv) {
   // High contrast and calm motion where the desktop asks for them. The desktop answers over the
   // session bus; the question runs while the fonts are set up, not before the first screen.
   auto preferences = std::async(std::launch::async, readDesktopPreferences);
-  setUpApplication(*app);
+  setUpApplication(*app, WindowIcon::AfterFirstPaint);
   const DesktopPreferences known = preferences.get();
   contrast::follow(known);
-  // What the first screen does not show waits until it has been painted.
-  afterFirstPaint(*app, [known] { followDesktopChanges(known); });
+  // What the first screen does not show waits until it has been painted: the window icon (the
+  // window manager takes it whenever it comes) and the watch on the desktop's preferences.
+  afterFirstPaint(*app, [known] {
+    QApplication::setWindowIcon(applicationIcon());
+    followDesktopChanges(known);
+  });
   return app;
 }
 
-void setUpApplication(QApplication &app) {
+void setUpApplication(QApplication &app, WindowIcon icon) {
   // Fusion with the program's own dialog hints, which draws strong rims and focus frames in high
   // contrast.
   QApplication::setStyle(contrast::makeStyle(new OwnStyle));
@@ -226,7 +230,7 @@ void setUpApplication(QApplication &app) {
   // The desktop matches our windows to the installed desktop entry by this id (Wayland app id).
   QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
   // Every screen is a top-level window and takes this icon, in the sizes window managers ask for.
-  QApplication::setWindowIcon(applicationIcon());
+  if (icon == WindowIcon::Now) QApplication::setWindowIcon(applicationIcon());
   // Closing any window ends the program through the flow, which also hides the rest.
   app.setQuitOnLastWindowClosed(false);
   registerFontSubstitutions();

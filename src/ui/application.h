@@ -39,9 +39,13 @@ std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
 /// startApplication calls it after the first paint.
 QObject *followDesktopChanges(const DesktopPreferences &known);
 
+/// When the windows get the application icon: at once, or from the caller after the first paint.
+enum class WindowIcon { Now, AfterFirstPaint };
+
 /// Fusion style, right-to-left layout, font substitutions, Qt's Arabic standard buttons, the
-/// window icon and the desktop id; the flow decides when the program ends.
-void setUpApplication(QApplication &app);
+/// window icon (unless the caller gives it later) and the desktop id; the flow decides when the
+/// program ends.
+void setUpApplication(QApplication &app, WindowIcon icon = WindowIcon::Now);
 
 /// Gives the application, and every widget class a platform theme addresses, the program's
 /// palette in the current look (normal or high contrast) and its font. setUpApplication does it,
