@@ -66,7 +66,7 @@ const SheetPlace &placeOf(SheetKind kind) {
       &content::kSubjectCatalogue,
       120,
       {840, 120, 9735, 735},
-      QColor(192, 0, 0),
+      colour::kCrimson,
       27.75,
       {{
           {Quadrant::D, "Check1", "Frame1", 6000, 960, 3135, {480, 1320, 2160, 3000}, {{0, 1, 2, 3}, {5, 4, 6, 7}}},
@@ -106,7 +106,7 @@ const SheetPlace &placeOf(SheetKind kind) {
       &content::kJobCatalogue,
       240,
       {0, 240, 10935, 735},
-      QColor(0, 0, 128),
+      colour::kNavy,
       24.0,
       {{
           {Quadrant::D,
@@ -318,7 +318,7 @@ void ChoiceSheetScreen::boxClicked(Quadrant group, int item) {
   showBoxes();
   showCounters();
   if (result == ToggleResult::Refused)
-    showPickLimit(this);
+    showMessage(this, Message::PickLimit);
   else
     say(m_counters[quadrantIndex(group)]->accessibleName() + QStringLiteral("\u060C ") + m_total->accessibleName());
 }
@@ -352,7 +352,7 @@ void ChoiceSheetScreen::nextClicked() {
   if (canProceed(m_sheet))
     emit forwardRequested();
   else
-    showIncomplete(this);
+    showMessage(this, Message::Incomplete);
 }
 
 void ChoiceSheetScreen::backClicked() { emit backRequested(); }

@@ -35,23 +35,24 @@ constexpr std::array<Row, 6> kRows{{
     {5, 1920, 9375, 1080},
     {6, 1560, 9495, 720},
 }};
+static_assert(kRows.size() == content::kQuestions.size(), "one row for every practical question");
 } // namespace
 
-ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Form9) {
+ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Considerations) {
   introduce(toQString(content::kConsiderationsHeading));
   // Drawn texts first, so that the answer boxes and the button stand in front of them.
   new Cell(this, QStringLiteral("Label1(2)"), toQString(content::kConsiderationsHeading),
-           twipsRect(7440, 360, 3375, 495), {.font = arabicFont(21.75), .text = QColor(0, 0, 64)});
+           twipsRect(7440, 360, 3375, 495), {.font = arabicFont(21.75), .text = colour::kMidnight});
   for (std::size_t i = 0; i < kRows.size(); ++i) {
     const Row &row = kRows[i];
     // Some captions run past the window's right edge: the label keeps its full width and is clipped.
     const QString caption = QStringLiteral("%1)\t").arg(i + 1) + toQString(content::kQuestions[i]);
     new Cell(this, indexedName("Label1", row.labelIndex), caption,
              twipsRect(row.labelX, 1080 + 720 * static_cast<int>(i), row.labelWidth, 705),
-             {.font = arabicFont(21.75), .text = QColor(128, 0, 0)});
+             {.font = arabicFont(21.75), .text = colour::kDarkRed});
   }
   new Cell(this, QStringLiteral("Label2"), toQString(content::kPrayerText), twipsRect(240, 5520, 10575, 3735),
-           {.font = arabicFont(18), .text = QColor(64, 0, 0), .alignment = kCentredTop, .wrap = true});
+           {.font = arabicFont(18), .text = colour::kMaroon, .alignment = kCentredTop, .wrap = true});
 
   std::vector<QWidget *> order;
   for (std::size_t i = 0; i < kRows.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "content/screen_texts.h"
 #include "content/statements.h"
 #include "ui/look.h"
+#include "ui/periods.h"
 #include "ui/widgets.h"
 
 #include <QPushButton>
@@ -30,7 +31,7 @@ Shape *verticalLine(QWidget *parent, const QString &name, int x, int y1, int y2,
 }
 
 /// A timer that runs once and then lets the screen decide what happens.
-QTimer *makeTimer(QObject *parent, int interval) {
+QTimer *makeTimer(QObject *parent, std::chrono::milliseconds interval) {
   auto *timer = new QTimer(parent);
   timer->setObjectName(QStringLiteral("Timer1"));
   timer->setInterval(interval);
@@ -39,12 +40,12 @@ QTimer *makeTimer(QObject *parent, int interval) {
 }
 } // namespace
 
-CreditsScreen::CreditsScreen() : ScreenWindow(Screen::Form10), m_timer(makeTimer(this, 1200)) {
+CreditsScreen::CreditsScreen() : ScreenWindow(Screen::Credits), m_timer(makeTimer(this, period::kCredits)) {
   introduce(toQString(content::kSpokenCreditsTitle),
             spokenLines({content::kLetterheadLines[0], content::kLetterheadLines[1], content::kLetterheadLines[2]}));
   // Built back to front, so that each element is drawn over the ones before it:
   // the line, the green oval, the five texts inside it, the red ring, the letterhead, the contact line.
-  verticalLine(this, QStringLiteral("Line1"), 3360, 0, 9480, QColor(192, 0, 0));
+  verticalLine(this, QStringLiteral("Line1"), 3360, 0, 9480, colour::kCrimson);
   new Shape(this, QStringLiteral("Sh2"), twipsRect(480, 2160, 7935, 6375),
             {.kind = Shape::Kind::Oval, .pen = colour::kFace, .penWidth = 10, .fill = colour::kFace});
 
@@ -58,14 +59,14 @@ CreditsScreen::CreditsScreen() : ScreenWindow(Screen::Form10), m_timer(makeTimer
   label(this, QStringLiteral("Label2(7)"), content::kProgrammingBy, twipsRect(990, 5880, 6735, 735), title);
 
   new Shape(this, QStringLiteral("Sh1"), twipsRect(600, 2280, 7695, 6135),
-            {.kind = Shape::Kind::Oval, .pen = QColor(192, 0, 0), .penWidth = 10});
+            {.kind = Shape::Kind::Oval, .pen = colour::kCrimson, .penWidth = 10});
 
   const Cell::Look letterhead{.font = arabicFont(20.25), .text = colour::kBlack};
   label(this, QStringLiteral("Label1(0)"), content::kLetterheadLines[0], twipsRect(5520, 360, 4935, 495), letterhead);
   label(this, QStringLiteral("Label1(1)"), content::kLetterheadLines[1], twipsRect(5520, 840, 4935, 495), letterhead);
   label(this, QStringLiteral("Label1(2)"), content::kLetterheadLines[2], twipsRect(4680, 1320, 6375, 495), letterhead);
   label(this, QStringLiteral("Label2(1)"), content::kContactLine, twipsRect(1080, 7440, 6735, 735),
-        {.font = latinTextFont(arabicFont(18)), .text = QColor(64, 0, 0)});
+        {.font = latinTextFont(arabicFont(18)), .text = colour::kMaroon});
 
   connect(m_timer, &QTimer::timeout, this, &CreditsScreen::timerTick);
   m_timer->start();
@@ -80,7 +81,7 @@ void CreditsScreen::timerTick() {
   m_timer->stop();
 }
 
-InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
+InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Instructions) {
   introduce(toQString(content::kSpokenInstructionsTitle),
             spokenLines({content::kInstructionsBox, content::kLegendLines[0], content::kLegendLines[1],
                          content::kLegendLines[2]}));
@@ -88,17 +89,17 @@ InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
   // the number squares, the lower line piece and the button.
   new Shape(this, QStringLiteral("Shape1"), twipsRect(3240, 3480, 6375, 3375),
             {.kind = Shape::Kind::RoundedRectangle,
-             .pen = QColor(64, 0, 0),
+             .pen = colour::kMaroon,
              .penWidth = 10,
-             .fill = QColor(128, 0, 0),
+             .fill = colour::kDarkRed,
              .fillStyle = Qt::DiagCrossPattern});
-  verticalLine(this, QStringLiteral("Line1(0)"), 8640, 0, 3480, QColor(64, 0, 0));
+  verticalLine(this, QStringLiteral("Line1(0)"), 8640, 0, 3480, colour::kMaroon);
 
   // The box text wraps within the box, so that it stays whole above the legend lines.
   label(this, QStringLiteral("Label4(6)"), content::kInstructionsBox, twipsRect(3480, 3720, 5895, 2895),
         {.font = arabicFont(15.75),
          .text = colour::kBlack,
-         .background = QColor(192, 255, 255),
+         .background = colour::kInstructionsBox,
          .alignment = kCentredTop,
          .border = true,
          .wrap = true});
@@ -120,9 +121,9 @@ InstructionsScreen::InstructionsScreen() : ScreenWindow(Screen::Form15) {
     lines[static_cast<std::size_t>(i)]->setSquare(
         label(this, indexedName("Label4", i + 3), content::kLegendDigits[static_cast<std::size_t>(i)],
               twipsRect(7800, rowTop[static_cast<std::size_t>(i)], 375, 375),
-              {.font = arabicFont(14.25), .text = colour::kWhite, .background = QColor(64, 64, 64)}));
+              {.font = arabicFont(14.25), .text = colour::kWhite, .background = colour::kDigitSquare}));
 
-  verticalLine(this, QStringLiteral("Line1(1)"), 8640, 6840, 9480, QColor(64, 0, 0));
+  verticalLine(this, QStringLiteral("Line1(1)"), 8640, 6840, 9480, colour::kMaroon);
 
   QPushButton *start = makeStandardButton(this, QStringLiteral("Command1"), toQString(content::kStartButton),
                                           twipsRect(1200, 7680, 1575, 1215));
@@ -136,7 +137,7 @@ void InstructionsScreen::shownByFlow() {
   m_start->setFocus(Qt::OtherFocusReason);
 }
 
-FarewellScreen::FarewellScreen() : ScreenWindow(Screen::Form16), m_timer(makeTimer(this, 1400)) {
+FarewellScreen::FarewellScreen() : ScreenWindow(Screen::Farewell), m_timer(makeTimer(this, period::kFarewell)) {
   introduce(toQString(content::kSpokenFarewellTitle), spokenLines({content::kFarewellText}));
   // Built back to front: the shadow panel, the front panel, the caption.
   auto *shadow = new Shape(this, QStringLiteral("Sh2"), twipsRect(2040, 1560, 8295, 7095),
@@ -146,8 +147,8 @@ FarewellScreen::FarewellScreen() : ScreenWindow(Screen::Form16), m_timer(makeTim
   // The caption wraps at its blanks; the run of blanks between the two phrases hangs at a line end.
   label(this, QStringLiteral("Label1"), content::kFarewellText, twipsRect(2640, 3480, 7335, 3135),
         {.font = arabicFont(36), .text = colour::kBlack, .alignment = kCentredTop, .wrap = true});
-  front->setFill(QColor(192, 186, 160));
-  shadow->setFill(QColor(192, 186, 170));
+  front->setFill(colour::kFarewellPanel);
+  shadow->setFill(colour::kFarewellShadow);
 
   connect(m_timer, &QTimer::timeout, this, &FarewellScreen::timerTick);
   m_timer->start();

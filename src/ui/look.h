@@ -60,6 +60,23 @@ inline const QColor kPurple{128, 0, 128}; // the legend line for 1, the credits'
 inline const QColor kGroupFrame{0, 64, 64}; // a choice sheet's group frames
 inline const QColor kGroupCaption{192, 255, 192}; // the letter on a group frame
 inline const QColor kInstructionsLegend{255, 192, 192}; // the instructions' legend lines
+inline const QColor kInstructionsBox{192, 255, 255}; // the instructions' text box
+inline const QColor kDigitSquare{64, 64, 64}; // the digit squares on the instructions' legend lines
+inline const QColor kFarewellPanel{192, 186, 160};
+inline const QColor kFarewellShadow{192, 186, 170};
+inline const QColor kRowEven{192, 186, 166}; // a statement test's rows 1, 3, 5, ...
+inline const QColor kRowOdd{152, 158, 134}; // and rows 2, 4, 6, ...
+inline const QColor kBlue{0, 0, 255};
+inline const QColor kGreen{0, 255, 0};
+inline const QColor kCrimson{192, 0, 0}; // the credits' rule and ring, the subject sheet's heading
+inline const QColor kDarkRed{128, 0, 0}; // the practical questions, the instructions' hatching
+inline const QColor kMaroon{64, 0, 0}; // the prayer, the contact line, the instructions' frame and rules
+inline const QColor kPlum{64, 0, 64}; // result titles, the wishes' second heading
+inline const QColor kNavy{0, 0, 128}; // the job sheet's heading, the wishes' third heading
+inline const QColor kMidnight{0, 0, 64}; // the considerations' heading
+inline const QColor kDarkGreen{0, 64, 0}; // the wishes' fourth heading
+inline const QColor kTestBTitle{0, 0, 192};
+inline const QColor kTestCTitle{0, 128, 0};
 
 /// The standard palette: Fusion's light colours, whatever the desktop's theme. Every window and
 /// message box of the program takes it.

@@ -11,23 +11,15 @@
 #include <QMessageBox>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
 namespace zelmora::ui {
 
 namespace {
-struct BoxKind {
-  QString text;
-  std::string_view title;
-  QMessageBox::Icon icon;
-  QMessageBox::StandardButtons buttons;
-  QMessageBox::StandardButton defaultButton;
-  bool rightToLeftReading;
-};
-
-QMessageBox::StandardButton ask(QWidget *parent, const BoxKind &kind) {
-  QMessageBox box(kind.icon, toQString(kind.title), kind.text, kind.buttons, parent);
+QMessageBox::StandardButton ask(QWidget *parent, const MessageKind &kind, const QString &text) {
+  QMessageBox box(kind.icon, toQString(kind.title), text, kind.buttons, parent);
   box.setObjectName(QStringLiteral("ZelmoraMessage"));
   box.setDefaultButton(kind.defaultButton);
   box.setEscapeButton(kind.buttons.testFlag(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
@@ -72,40 +64,98 @@ QString wishInQuestion(const QString &wish) {
 }
 } // namespace
 
-bool askGoBack(QWidget *parent) {
-  return ask(parent, {toQString(content::kGoBackQuestion), content::kProgramTitle, QMessageBox::Question,
-                      QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes, true}) == QMessageBox::Yes;
+std::span<const MessageKind> messageKinds() {
+  using Button = QMessageBox;
+  using enum Screen;
+  static const std::vector<Screen> kEveryScreen{Form1, Form2,  Form3,  Form4,  Form5,  Form6,  Form7,  Form8,
+                                                Form9, Form10, Form11, Form12, Form13, Form14, Form15, Form16};
+  // Titles: the window caption for the questions, the same with one trailing blank for the two
+  // refusals.
+  static const std::vector<MessageKind> kinds{
+      {Message::GoBack,
+       "back question",
+       content::kGoBackQuestion,
+       content::kProgramTitle,
+       Button::Question,
+       Button::Yes | Button::No,
+       Button::Yes,
+       true,
+       false,
+       {TestB, TestC, TestD, Subjects, Jobs, Wishes, Summary}},
+      {Message::Incomplete,
+       "refusal",
+       content::kIncompleteMessage,
+       content::kRefusalTitle,
+       Button::Question,
+       Button::Ok,
+       Button::Ok,
+       false,
+       false,
+       {TestA, TestB, TestC, TestD, Subjects, Jobs}},
+      {Message::PickLimit,
+       "pick limit",
+       content::kLimitMessage,
+       content::kRefusalTitle,
+       Button::Information,
+       Button::Ok,
+       Button::Ok,
+       false,
+       false,
+       {Subjects, Jobs}},
+      {Message::DeleteWish,
+       "delete question",
+       content::kDeleteWishQuestion,
+       content::kProgramTitle,
+       Button::Question,
+       Button::Yes | Button::No,
+       Button::No,
+       false,
+       true,
+       {Wishes}},
+      {Message::PrintServerSilent,
+       "print server",
+       content::kPrintServerSilent,
+       content::kProgramTitle,
+       Button::Information,
+       Button::Ok,
+       Button::Ok,
+       true,
+       false,
+       {Summary, ResultAbc, ResultAbd, ResultAcd, ResultBcd}},
+      {Message::ReadAloudUnavailable, "read aloud unavailable", content::kReadAloudUnavailable, content::kProgramTitle,
+       Button::Information, Button::Ok, Button::Ok, true, false, kEveryScreen},
+      {Message::SheetFate,
+       "sheet fate",
+       {},
+       content::kProgramTitle,
+       Button::Information,
+       Button::Ok,
+       Button::Ok,
+       true,
+       true,
+       {Summary, ResultAbc, ResultAbd, ResultAcd, ResultBcd}},
+  };
+  return kinds;
 }
 
-void showIncomplete(QWidget *parent) {
-  ask(parent, {toQString(content::kIncompleteMessage), content::kRefusalTitle, QMessageBox::Question, QMessageBox::Ok,
-               QMessageBox::Ok, false});
+const MessageKind &messageKind(Message message) {
+  const std::span<const MessageKind> kinds = messageKinds();
+  const auto kind =
+      std::find_if(kinds.begin(), kinds.end(), [message](const MessageKind &k) { return k.message == message; });
+  // A box added to the enumeration but not to the list: stop where it is first asked for.
+  if (kind == kinds.end()) qFatal("message %d has no row in messageKinds()", static_cast<int>(message));
+  return *kind;
 }
 
-void showPickLimit(QWidget *parent) {
-  ask(parent, {toQString(content::kLimitMessage), content::kRefusalTitle, QMessageBox::Information, QMessageBox::Ok,
-               QMessageBox::Ok, false});
-}
-
-bool askDeleteWish(QWidget *parent, const QString &wish) {
-  return ask(parent, {toQString(content::kDeleteWishQuestion) + wishInQuestion(wish), content::kProgramTitle,
-                      QMessageBox::Question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No, false}) ==
-         QMessageBox::Yes;
-}
-
-void showPrintServerSilent(QWidget *parent) {
-  ask(parent, {toQString(content::kPrintServerSilent), content::kProgramTitle, QMessageBox::Information,
-               QMessageBox::Ok, QMessageBox::Ok, true});
-}
-
-void showReadAloudUnavailable(QWidget *parent) {
-  ask(parent, {toQString(content::kReadAloudUnavailable), content::kProgramTitle, QMessageBox::Information,
-               QMessageBox::Ok, QMessageBox::Ok, true});
+QMessageBox::StandardButton showMessage(QWidget *parent, Message message, const QString &detail) {
+  const MessageKind &kind = messageKind(message);
+  return ask(parent, kind, toQString(kind.text) + (kind.textGoesOn ? wishInQuestion(detail) : QString()));
 }
 
 void showSheetFate(QWidget *parent, const QString &text, bool done) {
-  ask(parent, {text, content::kProgramTitle, done ? QMessageBox::Information : QMessageBox::Warning, QMessageBox::Ok,
-               QMessageBox::Ok, true});
+  MessageKind kind = messageKind(Message::SheetFate);
+  if (!done) kind.icon = QMessageBox::Warning;
+  ask(parent, kind, text);
 }
 
 } // namespace zelmora::ui

@@ -165,7 +165,7 @@ void PrintWindow::serverSettled() {
   case PrintServer::State::Absent: m_status->setText(toQString(content::kPrintServerAbsent)); break;
   case PrintServer::State::Silent:
     m_status->setText(toQString(content::kPrintServerSilent));
-    showPrintServerSilent(this);
+    showMessage(this, Message::PrintServerSilent);
     break;
   case PrintServer::State::NotAsked:
   case PrintServer::State::Asking: break;

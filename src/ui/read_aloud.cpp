@@ -254,7 +254,7 @@ void ReadAloud::speakerUnavailable() {
   m_toldUnavailable = true;
   QWidget *over = QApplication::activeModalWidget();
   if (!over) over = m_flow.current();
-  showReadAloudUnavailable(over);
+  showMessage(over, Message::ReadAloudUnavailable);
 }
 
 } // namespace zelmora::ui

@@ -43,9 +43,9 @@ std::vector<QWidget *> ResultScreen::buildFooter(const FooterPlaces &places) {
   return buttons;
 }
 
-void ResultScreen::showHintAndPrint(int periodMs) {
+void ResultScreen::showHintAndPrint(std::chrono::milliseconds period) {
   if (m_waitsForResult) revealToScreenReader(m_hint);
-  m_hintTimer->start(periodMs);
+  m_hintTimer->start(period);
   m_print->setEnabled(true);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QRect>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,7 @@ protected:
   /// way on first.
   std::vector<QWidget *> buildFooter(const FooterPlaces &places);
   /// Shows the hint line, changing its colour every `periodMs`, and lets the result be printed.
-  void showHintAndPrint(int periodMs);
+  void showHintAndPrint(std::chrono::milliseconds period);
 
   const SummarySnapshot &snapshot() const { return m_snapshot; }
 

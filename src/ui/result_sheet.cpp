@@ -60,7 +60,7 @@ constexpr int kWishesInOneColumn = 5;
 QTextCharFormat textFormat(const QFont &font) {
   QTextCharFormat format;
   format.setFont(font);
-  format.setForeground(QColor(Qt::black));
+  format.setForeground(colour::kBlack);
   return format;
 }
 
@@ -91,7 +91,7 @@ QTextTableFormat tableFormat(int columns) {
       QList<QTextLength>(columns, QTextLength(QTextLength::PercentageLength, 100.0 / columns)));
   format.setBorder(1);
   format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-  format.setBorderBrush(QColor(Qt::black));
+  format.setBorderBrush(colour::kBlack);
   format.setBorderCollapse(true);
   format.setCellSpacing(0);
   format.setCellPadding(3);

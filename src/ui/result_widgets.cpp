@@ -148,7 +148,7 @@ void ResultCell::paintText(QPaintEvent *) {
 }
 
 Cell *makeTitle(QWidget *parent, const QString &name, const QString &text, const QRect &geometry) {
-  return new Cell(parent, name, text, geometry, {.font = arabicFont(21.75), .text = QColor(64, 0, 64)});
+  return new Cell(parent, name, text, geometry, {.font = arabicFont(21.75), .text = colour::kPlum});
 }
 
 void showNextHintColour(Cell &hint) {

@@ -1,5 +1,7 @@
 #include "ui/screen_flow.h"
 
+#include "core/assessment.h"
+
 #include "ui/choice_sheet_screen.h"
 #include "ui/considerations_screen.h"
 #include "ui/framing_screens.h"
@@ -28,38 +30,38 @@ std::size_t slot(Screen s) { return static_cast<std::size_t>(s); }
 using enum Screen;
 constexpr Move forward(Screen from, Screen to) { return {from, Intent::Forward, std::nullopt, to, false}; }
 constexpr Move back(Screen from, Screen to) { return {from, Intent::Back, std::nullopt, to, true}; }
-constexpr Move result(ThreeQuadrantScreen code, Screen to) { return {Form7, Intent::Result, code, to, false}; }
+constexpr Move result(ThreeQuadrantScreen code, Screen to) { return {Summary, Intent::Result, code, to, false}; }
 
 // The whole wizard, in the order of a run. A statement test or a sheet asks to go forward only
 // when it is complete; the summary asks for a result screen only for a three-letter code.
 constexpr std::array kMoves{
-    forward(Form10, Form15), // the credits give way by themselves
-    forward(Form15, Form1),
-    forward(Form1, Form2),
-    back(Form2, Form1),
-    forward(Form2, Form3),
-    back(Form3, Form2),
-    forward(Form3, Form4),
-    back(Form4, Form3),
-    forward(Form4, Form5),
-    back(Form5, Form4),
-    forward(Form5, Form6),
-    back(Form6, Form5),
-    forward(Form6, Form8),
-    back(Form8, Form6),
-    forward(Form8, Form7),
-    back(Form7, Form8),
-    forward(Form7, Form9),
-    result(ThreeQuadrantScreen::Abc, Form11),
-    result(ThreeQuadrantScreen::Abd, Form12),
-    result(ThreeQuadrantScreen::Acd, Form13),
-    result(ThreeQuadrantScreen::Bcd, Form14),
-    forward(Form11, Form9),
-    forward(Form12, Form9),
-    forward(Form13, Form9),
-    forward(Form14, Form9),
-    forward(Form9, Form16),
-    Move{Form16, Intent::End, std::nullopt, std::nullopt, false},
+    forward(Credits, Instructions), // the credits give way by themselves
+    forward(Instructions, TestA),
+    forward(TestA, TestB),
+    back(TestB, TestA),
+    forward(TestB, TestC),
+    back(TestC, TestB),
+    forward(TestC, TestD),
+    back(TestD, TestC),
+    forward(TestD, Subjects),
+    back(Subjects, TestD),
+    forward(Subjects, Jobs),
+    back(Jobs, Subjects),
+    forward(Jobs, Wishes),
+    back(Wishes, Jobs),
+    forward(Wishes, Summary),
+    back(Summary, Wishes),
+    forward(Summary, Considerations),
+    result(ThreeQuadrantScreen::Abc, ResultAbc),
+    result(ThreeQuadrantScreen::Abd, ResultAbd),
+    result(ThreeQuadrantScreen::Acd, ResultAcd),
+    result(ThreeQuadrantScreen::Bcd, ResultBcd),
+    forward(ResultAbc, Considerations),
+    forward(ResultAbd, Considerations),
+    forward(ResultAcd, Considerations),
+    forward(ResultBcd, Considerations),
+    forward(Considerations, Farewell),
+    Move{Farewell, Intent::End, std::nullopt, std::nullopt, false},
 };
 } // namespace
 
@@ -67,39 +69,39 @@ std::span<const Move> transitionTable() { return kMoves; }
 
 QString screenName(Screen screen) { return QStringLiteral("Form%1").arg(static_cast<int>(screen) + 1); }
 
-ScreenFlow::ScreenFlow() = default;
+ScreenFlow::ScreenFlow() : m_record(std::make_unique<AssessmentRecord>()) {}
 
 ScreenFlow::~ScreenFlow() = default;
 
 void ScreenFlow::start() {
   if (m_current || m_ended) return;
-  show(Form10);
+  show(Credits);
 }
 
 std::unique_ptr<ScreenWindow> ScreenFlow::make(Screen which) {
-  AssessmentRecord &r = m_record;
+  AssessmentRecord &r = *m_record;
   const auto resultScreen = [&](ThreeQuadrantScreen code) {
     return std::make_unique<ThreeQuadrantResultScreen>(which, code, takeSummarySnapshot(r), r.wishes);
   };
   switch (which) {
-  case Form1: return std::make_unique<StatementTestScreen>(which, Quadrant::A, r.tests[0]);
-  case Form2: return std::make_unique<StatementTestScreen>(which, Quadrant::B, r.tests[1]);
-  case Form3: return std::make_unique<StatementTestScreen>(which, Quadrant::C, r.tests[2]);
-  case Form4: return std::make_unique<StatementTestScreen>(which, Quadrant::D, r.tests[3]);
-  case Form5: return std::make_unique<ChoiceSheetScreen>(which, SheetKind::Subjects, r.subjects);
-  case Form6: return std::make_unique<ChoiceSheetScreen>(which, SheetKind::Jobs, r.jobs);
+  case TestA: return std::make_unique<StatementTestScreen>(which, Quadrant::A, r.tests[0]);
+  case TestB: return std::make_unique<StatementTestScreen>(which, Quadrant::B, r.tests[1]);
+  case TestC: return std::make_unique<StatementTestScreen>(which, Quadrant::C, r.tests[2]);
+  case TestD: return std::make_unique<StatementTestScreen>(which, Quadrant::D, r.tests[3]);
+  case Subjects: return std::make_unique<ChoiceSheetScreen>(which, SheetKind::Subjects, r.subjects);
+  case Jobs: return std::make_unique<ChoiceSheetScreen>(which, SheetKind::Jobs, r.jobs);
   // The summary is taken once, when its screen is first shown; a result screen, reached from it,
   // gets the same one for its printed sheet.
-  case Form7: return std::make_unique<SummaryScreen>(takeSummarySnapshot(r), r.wishes);
-  case Form8: return std::make_unique<WishesScreen>(r.wishes);
-  case Form9: return std::make_unique<ConsiderationsScreen>();
-  case Form10: return std::make_unique<CreditsScreen>();
-  case Form11: return resultScreen(ThreeQuadrantScreen::Abc);
-  case Form12: return resultScreen(ThreeQuadrantScreen::Abd);
-  case Form13: return resultScreen(ThreeQuadrantScreen::Acd);
-  case Form14: return resultScreen(ThreeQuadrantScreen::Bcd);
-  case Form15: return std::make_unique<InstructionsScreen>();
-  case Form16: return std::make_unique<FarewellScreen>();
+  case Summary: return std::make_unique<SummaryScreen>(takeSummarySnapshot(r), r.wishes);
+  case Wishes: return std::make_unique<WishesScreen>(r.wishes);
+  case Considerations: return std::make_unique<ConsiderationsScreen>();
+  case Credits: return std::make_unique<CreditsScreen>();
+  case ResultAbc: return resultScreen(ThreeQuadrantScreen::Abc);
+  case ResultAbd: return resultScreen(ThreeQuadrantScreen::Abd);
+  case ResultAcd: return resultScreen(ThreeQuadrantScreen::Acd);
+  case ResultBcd: return resultScreen(ThreeQuadrantScreen::Bcd);
+  case Instructions: return std::make_unique<InstructionsScreen>();
+  case Farewell: return std::make_unique<FarewellScreen>();
   }
   return nullptr;
 }
@@ -233,7 +235,9 @@ void ScreenFlow::show(Screen to) {
   emit screenShown(to);
 }
 
-bool ScreenFlow::confirmGoBack(QWidget *parent) { return !m_ended && askGoBack(parent) && !m_ended; }
+bool ScreenFlow::confirmGoBack(QWidget *parent) {
+  return !m_ended && showMessage(parent, Message::GoBack) == QMessageBox::Yes && !m_ended;
+}
 
 void ScreenFlow::endProgram() {
   if (m_ended) return;

@@ -1,7 +1,6 @@
 #pragma once
 // The screen flow: which screen is shown, every move between screens, and the end of the program.
 
-#include "core/assessment.h"
 #include "core/result.h"
 #include "ui/screen.h"
 
@@ -15,6 +14,10 @@
 #include <span>
 
 class QWidget;
+
+namespace zelmora {
+struct AssessmentRecord;
+}
 
 namespace zelmora::ui {
 
@@ -77,7 +80,7 @@ public:
   /// The screen if it has been built, else nullptr.
   ScreenWindow *screen(Screen which) const;
 
-  AssessmentRecord &record() { return m_record; }
+  AssessmentRecord &record() { return *m_record; }
 
 signals:
   void screenShown(zelmora::ui::Screen screen);
@@ -103,7 +106,8 @@ private:
 
   // Declared before the screens, so destroyed after them: each screen keeps a reference to the
   // part of the record it works on.
-  AssessmentRecord m_record;
+  // Held apart, so that what includes the flow does not include the record's rules.
+  std::unique_ptr<AssessmentRecord> m_record;
   std::array<std::unique_ptr<ScreenWindow>, 16> m_screens;
   std::optional<Screen> m_current;
   bool m_ended = false;

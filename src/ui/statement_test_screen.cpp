@@ -28,10 +28,10 @@ struct TestLook {
 };
 
 const std::array<TestLook, 4> kLooks{{
-    {-240, 8520, QColor(255, 0, 0), 8760, 5280, 7920, QColor(255, 0, 0)},
-    {-120, 8640, QColor(0, 0, 192), 8760, 3480, 7800, QColor(0, 0, 255)},
-    {-120, 8640, QColor(0, 128, 0), 8760, 3480, 7680, QColor(0, 255, 0)},
-    {-120, 8640, QColor(128, 0, 128), 8640, 3360, 7680, QColor(255, 0, 0)},
+    {-240, 8520, colour::kRed, 8760, 5280, 7920, colour::kRed},
+    {-120, 8640, colour::kTestBTitle, 8760, 3480, 7800, colour::kBlue},
+    {-120, 8640, colour::kTestCTitle, 8760, 3480, 7680, colour::kGreen},
+    {-120, 8640, colour::kPurple, 8640, 3360, 7680, colour::kRed},
 }};
 
 constexpr int kRowTop = 2160;
@@ -41,14 +41,14 @@ constexpr int kLegendWidth = 4935;
 constexpr int kLegendPitch = 480;
 
 // The boxes of a row, by value: the "0" box is the rightmost.
-struct BoxKind {
+struct RatingBox {
   Rating rating;
   const char *arrayName = nullptr;
   int x;
   std::string_view caption;
   const std::string_view *toolTip = nullptr;
 };
-const std::array<BoxKind, 3> kBoxKinds{{
+const std::array<RatingBox, 3> kRatingBoxes{{
     {Rating::Zero, "Check1", 1680, content::kBoxCaption0, &content::kBoxToolTip0},
     {Rating::One, "Check2", 1080, content::kBoxCaption1, &content::kBoxToolTip1},
     {Rating::Three, "Check3", 480, content::kBoxCaption3, &content::kBoxToolTip3},
@@ -56,7 +56,7 @@ const std::array<BoxKind, 3> kBoxKinds{{
 
 std::size_t boxSlot(Rating r) { return static_cast<std::size_t>(r); }
 
-QColor rowBackground(int row) { return row % 2 == 0 ? QColor(192, 186, 166) : QColor(152, 158, 134); }
+QColor rowBackground(int row) { return row % 2 == 0 ? colour::kRowEven : colour::kRowOdd; }
 
 QColor statementColour(int row) {
   switch (row + 1) {
@@ -107,7 +107,7 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
                          .alignment = readingStart,
                          .border = true}));
 
-    for (const BoxKind &kind : kBoxKinds) {
+    for (const RatingBox &kind : kRatingBoxes) {
       auto *box = new FaceButton(this, indexedName(kind.arrayName, row), toQString(kind.caption),
                                  twipsRect(kind.x, y, kRowHeight, kRowHeight), arabicFont(14.25), background);
       box->setCheckable(true);
@@ -190,7 +190,7 @@ bool StatementTestScreen::eventFilter(QObject *watched, QEvent *event) {
   int row = 0;
   std::optional<Rating> on;
   for (; row < StatementTest::kRows && !on; ++row)
-    for (const BoxKind &kind : kBoxKinds)
+    for (const RatingBox &kind : kRatingBoxes)
       if (m_boxes[static_cast<std::size_t>(row)][boxSlot(kind.rating)] == watched) on = kind.rating;
   if (!on) return false;
   --row;
@@ -205,7 +205,7 @@ bool StatementTestScreen::eventFilter(QObject *watched, QEvent *event) {
   // The digit the key types, from the main row, the keypad or an Arabic layout (٣ ١ ٠).
   if (key->text().size() != 1) return false;
   const int digit = key->text().at(0).digitValue();
-  for (const BoxKind &kind : kBoxKinds)
+  for (const RatingBox &kind : kRatingBoxes)
     if (ratingValue(kind.rating) == digit) {
       digitPressed(row, kind.rating);
       return true;
@@ -236,7 +236,7 @@ void StatementTestScreen::nextClicked() {
   if (complete)
     emit forwardRequested();
   else
-    showIncomplete(this);
+    showMessage(this, Message::Incomplete);
 }
 
 void StatementTestScreen::backClicked() { emit backRequested(); }
@@ -249,7 +249,7 @@ void StatementTestScreen::showTest() {
 void StatementTestScreen::showRow(int row) {
   const StatementTest &t = m_test;
   const QColor face = t.isMarked(row) ? kLooks[quadrantIndex(m_quadrant)].mark : rowBackground(row);
-  for (const BoxKind &kind : kBoxKinds) {
+  for (const RatingBox &kind : kRatingBoxes) {
     FaceButton *box = m_boxes[static_cast<std::size_t>(row)][boxSlot(kind.rating)];
     // The test decides which boxes stand ticked; the button's own toggle is overruled quietly.
     const QSignalBlocker quiet(box);

@@ -5,6 +5,7 @@
 #include "core/assessment.h"
 #include "core/result.h"
 #include "ui/look.h"
+#include "ui/periods.h"
 #include "ui/result_widgets.h"
 #include "ui/widgets.h"
 
@@ -50,7 +51,7 @@ QString spokenScore(const QString &rowCaption, int q, const QString &value) {
 } // namespace
 
 SummaryScreen::SummaryScreen(SummarySnapshot snapshot, const std::vector<std::string> &wishes)
-    : ResultScreen(Screen::Form7, std::move(snapshot)), m_wishes(wishes) {
+    : ResultScreen(Screen::Summary, std::move(snapshot)), m_wishes(wishes) {
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
   buildResultArea(buildTable());
 }
@@ -174,7 +175,7 @@ void SummaryScreen::shownByFlow() {
 }
 
 void SummaryScreen::showResult() {
-  showHintAndPrint(900);
+  showHintAndPrint(period::kHint);
   m_wishesBox->setLine({});
 
   const ResultRoute route = routeForCode(snapshot().code);

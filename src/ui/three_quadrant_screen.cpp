@@ -2,6 +2,7 @@
 
 #include "content/screen_texts.h"
 #include "ui/look.h"
+#include "ui/periods.h"
 #include "ui/result_widgets.h"
 #include "ui/widgets.h"
 
@@ -18,15 +19,47 @@ struct Places {
   QPoint heading, code;
   int gridRight, gridTop; // left edge of the right-most column; top of row 1
   QPoint caption, box, hint, button;
-  int hintPeriodMs;
+  std::chrono::milliseconds hintPeriod;
 };
 
 const Places &placesOf(ThreeQuadrantScreen code) {
   static const std::array<Places, 4> places{{
-      {{5400, 240}, {3960, 240}, 8880, 960, {6960, 6360}, {1080, 6960}, {720, 7800}, {8400, 8640}, 900},
-      {{5160, 360}, {3720, 360}, 8640, 1080, {6720, 6480}, {840, 7080}, {480, 8040}, {8160, 8880}, 900},
-      {{5280, 240}, {3840, 240}, 8760, 960, {6840, 6360}, {960, 6960}, {600, 7920}, {8280, 8760}, 900},
-      {{5160, 360}, {3720, 360}, 8640, 1080, {6720, 6480}, {840, 7080}, {480, 7920}, {8160, 8760}, 800},
+      {.heading = {5400, 240},
+       .code = {3960, 240},
+       .gridRight = 8880,
+       .gridTop = 960,
+       .caption = {6960, 6360},
+       .box = {1080, 6960},
+       .hint = {720, 7800},
+       .button = {8400, 8640},
+       .hintPeriod = period::kHint},
+      {.heading = {5160, 360},
+       .code = {3720, 360},
+       .gridRight = 8640,
+       .gridTop = 1080,
+       .caption = {6720, 6480},
+       .box = {840, 7080},
+       .hint = {480, 8040},
+       .button = {8160, 8880},
+       .hintPeriod = period::kHint},
+      {.heading = {5280, 240},
+       .code = {3840, 240},
+       .gridRight = 8760,
+       .gridTop = 960,
+       .caption = {6840, 6360},
+       .box = {960, 6960},
+       .hint = {600, 7920},
+       .button = {8280, 8760},
+       .hintPeriod = period::kHint},
+      {.heading = {5160, 360},
+       .code = {3720, 360},
+       .gridRight = 8640,
+       .gridTop = 1080,
+       .caption = {6720, 6480},
+       .box = {840, 7080},
+       .hint = {480, 7920},
+       .button = {8160, 8760},
+       .hintPeriod = period::kHintBcd},
   }};
   return places[static_cast<std::size_t>(code)];
 }
@@ -129,7 +162,7 @@ ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrant
 
   // The one-time set-up, in its order: the hint timer, the background (ScreenWindow paints it),
   // the list, then the wishes as they are now; the wishes line is never rebuilt afterwards.
-  showHintAndPrint(at.hintPeriodMs);
+  showHintAndPrint(at.hintPeriod);
   const RecommendationList list = threeQuadrantList(code);
   for (std::size_t i = 0; i < list.size() && i < m_cells.size(); ++i)
     if (list[i]) m_cells[i]->setEntry(*list[i]);

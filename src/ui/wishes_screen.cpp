@@ -54,22 +54,28 @@ private:
     return std::max(1, static_cast<int>(std::lround(option.fontMetrics.height() / 32.0)));
   }
 };
+
+/// One heading, Label2(i): its place in twips, its colour and point size.
+struct Heading {
+  int x, y, w, h;
+  const QColor &colour;
+  qreal size;
+};
+const std::array<Heading, 5> kHeadings{{
+    {6600, 120, 4455, 735, colour::kRed, 27.75},
+    {840, 960, 10815, 735, colour::kPlum, 21.75},
+    {2880, 1440, 7695, 735, colour::kNavy, 20.25},
+    {2880, 2040, 7695, 495, colour::kDarkGreen, 20.25},
+    {8640, 3120, 2415, 735, colour::kBlack, 14.25},
+}};
+static_assert(kHeadings.size() == content::kWishesHeadings.size(), "one place for every heading");
 } // namespace
 
-WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Screen::Form8), m_wishes(wishes) {
-  const struct {
-    int x, y, w, h;
-    QColor colour;
-    qreal size;
-  } headings[5]{
-      {6600, 120, 4455, 735, QColor(255, 0, 0), 27.75},  {840, 960, 10815, 735, QColor(64, 0, 64), 21.75},
-      {2880, 1440, 7695, 735, QColor(0, 0, 128), 20.25}, {2880, 2040, 7695, 495, QColor(0, 64, 0), 20.25},
-      {8640, 3120, 2415, 735, QColor(0, 0, 0), 14.25},
-  };
+WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Screen::Wishes), m_wishes(wishes) {
   introduce(toQString(content::kWishesHeadings[0]),
             spokenLines({content::kWishesHeadings[1], content::kWishesHeadings[2], content::kWishesHeadings[3]}));
-  for (std::size_t i = 0; i < 5; ++i) {
-    const auto &h = headings[i];
+  for (std::size_t i = 0; i < kHeadings.size(); ++i) {
+    const Heading &h = kHeadings[i];
     // The narrow "press ENTER" label beside the entry box breaks its caption over two lines.
     new Cell(this, indexedName("Label2", i), toQString(content::kWishesHeadings[i]), twipsRect(h.x, h.y, h.w, h.h),
              {.font = arabicFont(h.size), .text = h.colour, .wrap = i == 4});
@@ -188,7 +194,7 @@ void WishesScreen::wishDoubleClicked(QListWidgetItem *item) {
 void WishesScreen::askToDelete(QListWidgetItem *item) {
   const int row = m_list->row(item);
   if (row < 0) return;
-  if (!askDeleteWish(this, item->text())) return;
+  if (showMessage(this, Message::DeleteWish, item->text()) != QMessageBox::Yes) return;
   if (!isVisible()) return; // the window was closed while the question was open
   removeWish(m_wishes, static_cast<std::size_t>(row));
   delete m_list->takeItem(row);

@@ -13,6 +13,7 @@ import argparse
 import json
 import os
 import pathlib
+import re
 import shutil
 import subprocess
 import sys
@@ -20,6 +21,12 @@ import tempfile
 import time
 
 HERE = pathlib.Path(__file__).resolve().parent
+
+
+def practical_questions():
+    """How many questions the considerations screen asks: as many as the program's texts hold."""
+    texts = (HERE.parent.parent / "src" / "content" / "screen_texts.h").read_text(encoding="utf-8")
+    return int(re.search(r"std::array<std::string_view, (\d+)> kQuestions\b", texts).group(1))
 
 # Orca's own settings: speech into the file module, no braille, no key echo (the walk records what
 # the program makes Orca say, not the names of the keys pressed).
@@ -319,7 +326,7 @@ class Walk:
             self.missing.append("the summary: flat review did not read the notice")
 
     def considerations(self):
-        for q in range(6):
+        for q in range(practical_questions()):
             self.press(f"answer {q + 1}", "Down")
             self.press("Tab", "Tab")
         self.press("Exit", "space", expect=["الختام"], wait_for=["الختام"])

@@ -8,6 +8,7 @@
 #include "content/screen_texts.h"
 #include "content/spoken.h"
 #include "content/statements.h"
+#include "every_screen_text.h"
 
 #include <gtest/gtest.h>
 
@@ -409,58 +410,36 @@ struct BlankRule {
 
 void PrintTo(const BlankRule &rule, std::ostream *os) { *os << rule.name; }
 
-// Most captions are plain; the few with deliberate blanks are listed with them.
+// Most texts are plain: no blank at either end, none doubled. The few with deliberate blanks are
+// listed with them, and the few of a shape of their own have tests of their own below; every other
+// text the screens take is checked as plain without being named here (every_screen_text.h is made
+// from the header that declares them).
 std::vector<BlankRule> screenTextRules() {
   std::vector<BlankRule> rules{
-      {"kRefusalTitle", kRefusalTitle, 0, 1, false},      {"kDeleteWishQuestion", kDeleteWishQuestion, 0, 1, false},
-      {"kWishesCaption", kWishesCaption, 0, 1, true},     {"kSheetPreviousButton", kSheetPreviousButton, 1, 0, false},
+      {"kRefusalTitle", kRefusalTitle, 0, 1, false},
+      {"kDeleteWishQuestion", kDeleteWishQuestion, 0, 1, false},
+      {"kWishesCaption", kWishesCaption, 0, 1, true},
+      {"kSheetPreviousButton", kSheetPreviousButton, 1, 0, false},
       {"kInstructionsBox", kInstructionsBox, 1, 0, true},
+      // Spoken beginnings that the program continues.
+      {"kSpokenPicksOf", kSpokenPicksOf, 0, 1, false},
+      {"kSpokenWishAdded", kSpokenWishAdded, 0, 1, false},
+      {"kSpokenResultIs", kSpokenResultIs, 0, 1, false},
+      {"kSpokenAnswerOf", kSpokenAnswerOf, 0, 1, false},
   };
-  const std::pair<const char *, std::string_view> plain[] = {
-      {"kProgramTitle", kProgramTitle},
-      {"kGoBackQuestion", kGoBackQuestion},
-      {"kIncompleteMessage", kIncompleteMessage},
-      {"kLimitMessage", kLimitMessage},
-      {"kWishesNote", kWishesNote},
-      {"kFinalStageButton", kFinalStageButton},
-      {"kSummaryTestHeader", kSummaryTestHeader},
-      {"kSummaryTotalCaption", kSummaryTotalCaption},
-      {"kTopResultCaption", kTopResultCaption},
-      {"kResultButton", kResultButton},
-      {"kGridHeading", kGridHeading},
-      {"kHintLine", kHintLine},
-      {"kMattersButton", kMattersButton},
-      {"kNoListNotice", kNoListNotice},
-      {"kConsiderationsHeading", kConsiderationsHeading},
-      {"kAnswerYes", kAnswerYes},
-      {"kAnswerNo", kAnswerNo},
-      {"kExitButton", kExitButton},
-      {"kPreparedBy", kPreparedBy},
-      {"kTeacherCredit", kTeacherCredit},
-      {"kProgrammingBy", kProgrammingBy},
-      {"kCounsellorCredit", kCounsellorCredit},
-      {"kContactLine", kContactLine},
-      {"kStartButton", kStartButton},
-      {"kBoxToolTip0", kBoxToolTip0},
-      {"kBoxToolTip1", kBoxToolTip1},
-      {"kBoxToolTip3", kBoxToolTip3},
-      {"kTotalCaption", kTotalCaption},
-      {"kNextTestButton", kNextTestButton},
-      {"kPreviousTestButton", kPreviousTestButton},
-      {"kSheetTotalCaption", kSheetTotalCaption},
-      {"kSubjectCatalogue.heading", kSubjectCatalogue.heading},
-      {"kJobCatalogue.heading", kJobCatalogue.heading},
+  const std::set<std::string_view> ownTests{"kFarewellText", "kPrayerText"};
+  const auto listed = [&](std::string_view name) {
+    return ownTests.contains(name) ||
+           std::any_of(rules.begin(), rules.end(), [&](const BlankRule &rule) { return rule.name == name; });
   };
-  for (const auto &[name, text] : plain) rules.push_back({name, text, 0, 0, false});
-  const std::pair<const char *, std::span<const std::string_view>> plainArrays[] = {
-      {"kWishesHeadings", kWishesHeadings},
-      {"kSummaryTestNames", kSummaryTestNames},
-      {"kQuestions", kQuestions},
-      {"kLetterheadLines", kLetterheadLines},
-  };
-  for (const auto &[name, texts] : plainArrays)
+  for (const auto &[name, text] : kEveryScreenText)
+    if (!listed(name)) rules.push_back({name, text, 0, 0, false});
+  for (const auto &[name, texts] : kEveryScreenTextArray)
     for (std::size_t i = 0; i < texts.size(); ++i)
       rules.push_back({std::string(name) + "_" + std::to_string(i), texts[i], 0, 0, false});
+  // The catalogues' headings are screen captions too.
+  rules.push_back({"kSubjectCatalogue.heading", kSubjectCatalogue.heading, 0, 0, false});
+  rules.push_back({"kJobCatalogue.heading", kJobCatalogue.heading, 0, 0, false});
   return rules;
 }
 

@@ -2,6 +2,8 @@
 
 #include "screenshots.h"
 
+#include "expected_boxes.h"
+
 #include "core/result.h"
 
 #include <QAbstractButton>
@@ -91,6 +93,7 @@ void Shooter::save(QWidget *window, const QString &name) {
 }
 
 void Shooter::saveMessage(const std::function<void()> &action, const QString &name, int button) {
+  const test::ExpectBoxes expected;
   QTimer poll;
   poll.setInterval(10);
   QObject::connect(&poll, &QTimer::timeout, [&] {

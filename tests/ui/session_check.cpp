@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 namespace {
 
@@ -43,25 +42,6 @@ QString rect(const QRect &r) {
 
 /// A wish long enough that the delete question names only its beginning: the tallest box.
 const QString kLongWish = QStringLiteral("مهندس برمجيات في شركة طيران ").repeated(10);
-
-/// Every kind of message box the program opens, each opened over `parent`.
-struct BoxKind {
-  const char *name;
-  std::function<void(QWidget *)> open;
-};
-const BoxKind kBoxes[]{
-    {"back question", [](QWidget *p) { zelmora::ui::askGoBack(p); }},
-    {"refusal", [](QWidget *p) { zelmora::ui::showIncomplete(p); }},
-    {"pick limit", [](QWidget *p) { zelmora::ui::showPickLimit(p); }},
-    {"delete question", [](QWidget *p) { zelmora::ui::askDeleteWish(p, kLongWish); }},
-    {"print server", [](QWidget *p) { zelmora::ui::showPrintServerSilent(p); }},
-    // The longest of the sheet's fates.
-    {"sheet fate",
-     [](QWidget *p) {
-       zelmora::ui::showSheetFate(p, zelmora::ui::toQString(zelmora::content::kPrintWaiting).arg(QStringLiteral("lab")),
-                                  true);
-     }},
-};
 
 class SessionCheck final {
 public:
@@ -98,7 +78,8 @@ public:
     std::printf("%s: keyboard at %s%s; zoomed %d step(s) to %.2f, frame %s, %s\n", qPrintable(window->objectName()),
                 focus ? qPrintable(focus->objectName()) : "the window", reached ? "" : " (NOT REACHED)", steps,
                 window->zoom(), qPrintable(rect(window->frameGeometry())), verdict(inside));
-    for (const BoxKind &kind : kBoxes) checkBox(*window, kind);
+    // Every kind of box the program has, over every screen: the tallest of each, with a long wish.
+    for (const zelmora::ui::MessageKind &kind : zelmora::ui::messageKinds()) checkBox(*window, kind);
   }
 
 private:
@@ -110,7 +91,7 @@ private:
   static const char *verdict(bool inside) { return inside ? "inside the free area" : "OUTSIDE the free area"; }
 
   /// Opens a box of `kind` over `window`, and sees where it stands once the compositor has placed it.
-  void checkBox(QWidget &window, const BoxKind &kind) {
+  void checkBox(QWidget &window, const zelmora::ui::MessageKind &kind) {
     QTimer::singleShot(500, [&] {
       auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
       if (!box) {
@@ -129,7 +110,7 @@ private:
                   over ? "over" : "NOT OVER", verdict(inside));
       box->done(0);
     });
-    kind.open(&window);
+    zelmora::ui::showMessage(&window, kind.message, kLongWish);
   }
 
   QScreen &m_screen;

@@ -9,6 +9,7 @@
 #include "content/catalogues.h"
 #include "content/screen_texts.h"
 #include "content/statements.h"
+#include "core/assessment.h"
 #include "ui/look.h"
 
 #include <QGroupBox>

@@ -17,9 +17,10 @@ using namespace zelmora;
 using zelmora::test::control;
 
 namespace {
-const QStringList kQuestionLabels{QStringLiteral("Label1(0)"), QStringLiteral("Label1(1)"),
-                                  QStringLiteral("Label1(3)"), QStringLiteral("Label1(4)"),
-                                  QStringLiteral("Label1(5)"), QStringLiteral("Label1(6)")};
+const int kQuestionCount = static_cast<int>(content::kQuestions.size());
+
+/// The caption of question `i` (from 0); the heading takes index 2 of the label array.
+QString questionLabel(int i) { return QStringLiteral("Label1(%1)").arg(i < 2 ? i : i + 1); }
 
 QWidget *reach(ui::ScreenFlow &flow) {
   flow.jumpTo(ui::Screen::Form9);
@@ -39,7 +40,7 @@ private slots:
     ui::ScreenFlow flow;
     QWidget *screen = reach(flow);
     const QStringList offered{ui::toQString(content::kAnswerYes), ui::toQString(content::kAnswerNo)};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kQuestionCount; ++i) {
       QComboBox *box = answerBox(screen, i);
       QStringList items;
       for (int k = 0; k < box->count(); ++k) items << box->itemText(k);
@@ -90,8 +91,8 @@ private slots:
   void questionCaptionsAndPlaces() {
     ui::ScreenFlow flow;
     QWidget *screen = reach(flow);
-    for (int i = 0; i < 6; ++i) {
-      auto *label = control<QLabel>(screen, kQuestionLabels.at(i));
+    for (int i = 0; i < kQuestionCount; ++i) {
+      auto *label = control<QLabel>(screen, questionLabel(i));
       QCOMPARE(label->text(), QStringLiteral("%1)\t").arg(i + 1) + ui::toQString(content::kQuestions[std::size_t(i)]));
       // The answer box stands on its question's row, left of (and in front of) the caption.
       QComboBox *box = answerBox(screen, i);
@@ -125,7 +126,10 @@ private slots:
     QVERIFY(QTest::qWaitForWindowActive(screen));
     answerBox(screen, 0)->setFocus();
     QStringList order;
-    for (int step = 0; step < 8; ++step) {
+    QStringList expected;
+    for (int i = 0; i < kQuestionCount; ++i) expected << QStringLiteral("Combo1(%1)").arg(i);
+    expected << QStringLiteral("Command1") << QStringLiteral("Combo1(0)");
+    for (qsizetype step = 0; step < expected.size(); ++step) {
       QWidget *focus = QApplication::focusWidget();
       QVERIFY(focus);
       // An editable box hands its focus to its text field.
@@ -133,11 +137,9 @@ private slots:
       order << control->objectName();
       QTest::keyClick(focus, Qt::Key_Tab);
     }
-    QCOMPARE(order, (QStringList{QStringLiteral("Combo1(0)"), QStringLiteral("Combo1(1)"), QStringLiteral("Combo1(2)"),
-                                 QStringLiteral("Combo1(3)"), QStringLiteral("Combo1(4)"), QStringLiteral("Combo1(5)"),
-                                 QStringLiteral("Command1"), QStringLiteral("Combo1(0)")}));
+    QCOMPARE(order, expected);
 
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kQuestionCount; ++i) {
       QAccessibleInterface *a = zelmora::test::accessible(answerBox(screen, i));
       QVERIFY(a);
       QVERIFY2(a->text(QAccessible::Name).contains(ui::toQString(content::kQuestions[std::size_t(i)])),

@@ -5,6 +5,7 @@
 #include "ui_test_support.h"
 
 #include "content/screen_texts.h"
+#include "core/assessment.h"
 #include "core/statement_test.h"
 #include "ui/contrast.h"
 #include "ui/desktop_preferences.h"
@@ -323,6 +324,7 @@ private slots:
     ScreenFlow flow;
     flow.jumpTo(Screen::Form1);
     QStringList low{QStringLiteral("no box opened")};
+    const test::ExpectBoxes expected;
     // The key pressed while the refusal asks turns the box, and the screens, to high contrast.
     QTimer::singleShot(0, [&low] {
       QTRY_VERIFY(QApplication::activeModalWidget());

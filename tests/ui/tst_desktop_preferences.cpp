@@ -8,7 +8,6 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QElapsedTimer>
 #include <QLibrary>
 #include <QProcess>
 #include <QStandardPaths>
@@ -190,11 +189,11 @@ void TestDesktopPreferences::hungPortalIsAskedOnce() {
 }
 
 void TestDesktopPreferences::noPortalIsNoAnswerAndNoWait() {
-  QElapsedTimer clock;
-  clock.start();
-  QCOMPARE(zelmora::ui::readPortalPreferences(QDBusConnection::sessionBus()), DesktopPreferences{});
-  // Nothing is started on the bus, and nothing waits for a reply that cannot come.
-  QVERIFY2(clock.elapsed() < 400, qPrintable(QString::number(clock.elapsed())));
+  QDBusConnection bus = QDBusConnection::sessionBus();
+  QCOMPARE(zelmora::ui::readPortalPreferences(bus), DesktopPreferences{});
+  // Nothing is started on the bus: a portal started by asking it can keep the first screen waiting.
+  QVERIFY(bus.isConnected());
+  QVERIFY(!bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.portal.Desktop")));
   // No bus at all: no answer either, and no crash.
   QCOMPARE(zelmora::ui::readPortalPreferences(QDBusConnection(QStringLiteral("never connected"))),
            DesktopPreferences{});

@@ -5,6 +5,7 @@
 
 #include "ui_test_support.h"
 
+#include "core/assessment.h"
 #include "ui/fitting.h"
 #include "ui/result_widgets.h"
 #include "ui/widgets.h"
@@ -138,6 +139,7 @@ private slots:
     flow.jumpTo(Screen::Form1);
     flow.jumpTo(Screen::Form7);
     QRect boxFrame;
+    const test::ExpectBoxes expected;
     QTimer poll;
     poll.setInterval(5);
     connect(&poll, &QTimer::timeout, this, [&] {

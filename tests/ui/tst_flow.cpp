@@ -3,6 +3,7 @@
 #include "ui_test_support.h"
 
 #include "content/screen_texts.h"
+#include "core/assessment.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -169,7 +170,7 @@ private slots:
     QVERIFY(flow.hasEnded());
     QCOMPARE(visibleScreens(), 0);
     // Nothing moves after the end, not even a late timer.
-    QTest::qWait(50);
+    zelmora::test::tickEveryTimer(w);
     QCOMPARE(visibleScreens(), 0);
   }
 

@@ -9,7 +9,6 @@
 #include "ui/look.h"
 #include "ui/widgets.h"
 
-#include <QElapsedTimer>
 #include <QFontInfo>
 #include <QImage>
 #include <QPainter>
@@ -51,8 +50,6 @@ private slots:
 
   void creditsGiveWayToTheInstructionsAfter1200ms() {
     ui::ScreenFlow flow;
-    QElapsedTimer clock;
-    clock.start();
     flow.start();
     QWidget *credits = flow.screen(ui::Screen::Form10);
     QVERIFY(credits && credits->isVisible());
@@ -62,16 +59,15 @@ private slots:
     QVERIFY(timer->isActive());
     QCOMPARE(flow.screen(ui::Screen::Form15), nullptr);
 
-    // The real clock: the instructions come by themselves, not before their time.
+    // The real timer: the instructions come by themselves, with its tick and not before.
+    QSignalSpy ticked(timer, &QTimer::timeout);
     QTRY_VERIFY_WITH_TIMEOUT(flow.current() == flow.screen(ui::Screen::Form15) && flow.current(), 4000);
-    QVERIFY2(clock.elapsed() >= 1100, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(ticked.count(), 1);
     QVERIFY(!credits->isVisible());
-    QVERIFY(!timer->isActive());
     QVERIFY(flow.screen(ui::Screen::Form15)->isVisible());
 
     // The credits are never shown again: nothing is left to tick, and the instructions stay.
-    QTest::qWait(100);
-    QVERIFY(!credits->isVisible());
+    QVERIFY(!timer->isActive());
     QCOMPARE(flow.current(), flow.screen(ui::Screen::Form15));
   }
 
@@ -144,8 +140,8 @@ private slots:
     QWidget *instructions = reach(flow, ui::Screen::Form15);
     auto *start = control<QPushButton>(instructions, QStringLiteral("Command1"));
     QCOMPARE(start->text(), ui::toQString(content::kStartButton));
-    // The instructions wait, however long it takes.
-    QTest::qWait(50);
+    // The instructions wait, however long it takes: nothing of theirs ticks.
+    for (const QTimer *timer : instructions->findChildren<QTimer *>()) QVERIFY(!timer->isActive());
     QCOMPARE(flow.current(), instructions);
 
     if (key == 0) {
@@ -173,8 +169,6 @@ private slots:
 
   void farewellEndsTheProgramAfter1400ms() {
     ui::ScreenFlow flow;
-    QElapsedTimer clock;
-    clock.start();
     QWidget *farewell = reach(flow, ui::Screen::Form16);
     QVERIFY(farewell && farewell->isVisible());
     QTimer *timer = timer1(farewell);
@@ -182,9 +176,10 @@ private slots:
     QVERIFY(timer->isActive());
     QVERIFY(!flow.hasEnded());
 
+    // The real timer: the run ends with its tick and not before.
+    QSignalSpy ticked(timer, &QTimer::timeout);
     QTRY_VERIFY_WITH_TIMEOUT(flow.hasEnded(), 4000);
-    // Coarse timers may fire up to 5% early.
-    QVERIFY2(clock.elapsed() >= 1300, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(ticked.count(), 1);
     QVERIFY(!timer->isActive());
     QVERIFY(!farewell->isVisible());
     QCOMPARE(flow.current(), nullptr);

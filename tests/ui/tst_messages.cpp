@@ -1,9 +1,11 @@
-// The program's four message boxes as the student meets them, each opened by a real action on a
-// screen, and every back button: it asks first, No keeps the screen as it was, Yes goes back.
+// The program's message boxes: each kind of the program's list as it is written, each box as the
+// student meets it, opened by a real action on a screen, and every back button: it asks first,
+// No keeps the screen as it was, Yes goes back.
 
 #include "ui_test_support.h"
 
 #include "core/assessment.h"
+#include "ui/messages.h"
 #include "ui/widgets.h"
 
 #include <QLineEdit>
@@ -29,8 +31,8 @@ const QString kWish = u("مهندس حاسب");
 const QStringList kYesNo{u("نعم"), u("لا")};
 const QStringList kOk{u("موافق")};
 
-// The four boxes, letter for letter. The back and delete questions carry the window caption as
-// their title; the two refusals the same with one trailing blank.
+// The boxes, letter for letter. The back and delete questions carry the window caption as their
+// title; the two refusals the same with one trailing blank.
 const SeenMessage kBackQuestion{u("Zelmora"),
                                 u("هل فعلاَ تريد الرجوع للأختبار السابق"),
                                 QMessageBox::Question,
@@ -59,6 +61,43 @@ const SeenMessage kDeleteQuestion{u("Zelmora"),
                                   Qt::LeftToRight,
                                   QMessageBox::No,
                                   kYesNo};
+
+const SeenMessage kPrintServerSilent{
+    u("Zelmora"),
+    u("خادم الطباعة لا يجيب الآن، فلا تظهر الطابعات. يمكنك طباعة النتيجة في ملف PDF ثم طباعة الملف لاحقاً."),
+    QMessageBox::Information,
+    QMessageBox::Ok,
+    QMessageBox::Ok,
+    Qt::RightToLeft,
+    QMessageBox::Ok,
+    kOk};
+
+const SeenMessage kReadAloudUnavailable{u("Zelmora"),
+                                        u("القراءة بصوت عالٍ غير متاحة على هذا الحاسب، وكل ما عداها يعمل."),
+                                        QMessageBox::Information,
+                                        QMessageBox::Ok,
+                                        QMessageBox::Ok,
+                                        Qt::RightToLeft,
+                                        QMessageBox::Ok,
+                                        kOk};
+
+// The sheet's fate is told in words the printing gives: here, the wish.
+const SeenMessage kSheetFate{u("Zelmora"),    kWish,           QMessageBox::Information, QMessageBox::Ok,
+                             QMessageBox::Ok, Qt::RightToLeft, QMessageBox::Ok,          kOk};
+
+/// How each kind of box must read; a kind added to the program's list is written here too.
+SeenMessage expected(ui::Message message) {
+  switch (message) {
+  case ui::Message::GoBack: return kBackQuestion;
+  case ui::Message::Incomplete: return kIncompleteRefusal;
+  case ui::Message::PickLimit: return kPickLimit;
+  case ui::Message::DeleteWish: return kDeleteQuestion;
+  case ui::Message::PrintServerSilent: return kPrintServerSilent;
+  case ui::Message::ReadAloudUnavailable: return kReadAloudUnavailable;
+  case ui::Message::SheetFate: return kSheetFate;
+  }
+  test::stop(QStringLiteral("a kind of box with no expected look"));
+}
 
 template <typename E> QString keyOf(E value) {
   return QString::fromLatin1(QMetaEnum::fromType<E>().valueToKey(static_cast<int>(value)));
@@ -222,12 +261,31 @@ void work(QWidget *screen, Screen which) {
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(zelmora::ui::Message)
 
 class MessagesTest final : public QObject {
   Q_OBJECT
 
 private slots:
   void initTestCase() { test::setUpOnce(); }
+
+  // Every kind of the program's list, opened as the program opens it over a screen of its own.
+  void everyKindOfBoxReadsAsWritten_data() {
+    QTest::addColumn<ui::Message>("message");
+    for (const ui::MessageKind &kind : ui::messageKinds()) QTest::newRow(kind.name) << kind.message;
+  }
+
+  void everyKindOfBoxReadsAsWritten() {
+    QFETCH(ui::Message, message);
+    const ui::MessageKind &kind = ui::messageKind(message);
+    QVERIFY2(!kind.over.empty(), "a box that opens over no screen");
+    ScreenFlow flow;
+    flow.jumpTo(kind.over.front());
+    MessageAnswerer answerer(QMessageBox::Ok);
+    ui::showMessage(flow.current(), message, kWish);
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(describe(*answerer.seen()), describe(expected(message)));
+  }
 
   void eachBoxAsTheStudentMeetsIt_data() {
     QTest::addColumn<Screen>("screen");

@@ -5,6 +5,7 @@
 #include "answers.h"
 #include "ui_test_support.h"
 
+#include "core/assessment.h"
 #include "core/result.h"
 #include "ui/result_screen.h"
 #include "ui/result_widgets.h"

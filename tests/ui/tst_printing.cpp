@@ -301,6 +301,7 @@ private slots:
     QStringList seen, offered;
     QString status, preselected = QStringLiteral("-");
     bool printPressed = false, done = false;
+    const zelmora::test::ExpectBoxes expected;
     QTimer beat;
     beat.setInterval(20);
     QObject::connect(&beat, &QTimer::timeout, [&] {

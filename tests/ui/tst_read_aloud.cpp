@@ -171,6 +171,7 @@ private slots:
     run.speaker.said.clear();
     // What is said once the box has the keyboard; then it is answered.
     QStringList inBox;
+    const test::ExpectBoxes expected;
     QTimer answer;
     answer.setInterval(1);
     QObject::connect(&answer, &QTimer::timeout, [&] {

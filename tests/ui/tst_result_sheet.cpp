@@ -193,6 +193,7 @@ public:
   const QList<QWidget *> &parents() const { return m_parents; }
 
 private:
+  test::ExpectBoxes m_expected;
   QTimer m_timer;
   QStringList m_seen;
   QList<QWidget *> m_parents;
@@ -533,6 +534,7 @@ private slots:
       if (!dialog->screen()->availableGeometry().contains(dialog->frameGeometry()))
         looks << dialog->objectName() + QStringLiteral(": off the screen");
     };
+    const test::ExpectBoxes expected; // the silent-server message, should the machine's server not answer
     QTimer script;
     script.setInterval(20);
     QObject::connect(&script, &QTimer::timeout, [&] {
@@ -597,6 +599,7 @@ private slots:
     test::click(test::control(summary, QStringLiteral("Command2")));
     QStringList themed, looksFocused;
     bool switched = false, switchedBack = false;
+    const test::ExpectBoxes expected; // the silent-server message, should the machine's server not answer
     QTimer script;
     script.setInterval(20);
     QObject::connect(&script, &QTimer::timeout, [&] {

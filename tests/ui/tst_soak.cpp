@@ -2,9 +2,9 @@
 // closing every screen at awkward moments: nothing crashes, exactly one screen shows, the
 // counters always agree with the boxes, marks stay, and the summary never changes once taken.
 //
-// The soak runs 40,000 actions or 60 s (150 s under AddressSanitizer), whichever ends first.
-// ZELMORA_SOAK_SEED=<n or 0x..> repeats a run, ZELMORA_SOAK_ACTIONS and ZELMORA_SOAK_SECONDS change
-// its bounds, and ZELMORA_SOAK_TRACE=1 prints every action as it runs (add -maxwarnings 0).
+// The soak runs a fixed number of actions, fewer under AddressSanitizer, so that a run covers the
+// same ground on every machine. ZELMORA_SOAK_SEED=<n or 0x..> repeats a run, ZELMORA_SOAK_ACTIONS
+// changes its length, and ZELMORA_SOAK_TRACE=1 prints every action as it runs (add -maxwarnings 0).
 
 #include "ui_test_support.h"
 
@@ -12,6 +12,7 @@
 #include "content/statements.h"
 #include "core/assessment.h"
 #include "ui/look.h"
+#include "ui/messages.h"
 #include "ui/widgets.h"
 
 #include <QAbstractScrollArea>
@@ -46,9 +47,7 @@ constexpr bool kSanitized = false;
 #endif
 
 constexpr std::uint64_t kDefaultSeed = 0x20250611ULL;
-constexpr int kDefaultActions = 40000;
-// The run stops at whichever comes first: the number of actions or this much time.
-constexpr int kBudgetSeconds = kSanitized ? 150 : 60;
+constexpr int kDefaultActions = kSanitized ? 10000 : 40000;
 constexpr std::size_t kRecentActions = 20;
 
 // The rating boxes' face after a refused next on each test: A red, B blue, C green, D red.
@@ -145,9 +144,8 @@ struct RunModel {
 /// The soak: drives a ScreenFlow with random actions and checks it after every one.
 class Soak {
 public:
-  Soak(std::uint64_t seed, int actions, int budgetSeconds)
-      : m_seed(seed), m_actions(actions), m_budgetMs(budgetSeconds * 1000), m_rng(seed),
-        m_trace(qEnvironmentVariableIsSet("ZELMORA_SOAK_TRACE")) {
+  Soak(std::uint64_t seed, int actions)
+      : m_seed(seed), m_actions(actions), m_rng(seed), m_trace(qEnvironmentVariableIsSet("ZELMORA_SOAK_TRACE")) {
     // Every box is answered from here, inside the box's own event loop.
     m_answerer.setInterval(0);
     QObject::connect(&m_answerer, &QTimer::timeout, [this] { answerOpenBox(); });
@@ -159,11 +157,11 @@ public:
   }
   Q_DISABLE_COPY_MOVE(Soak)
 
-  /// Runs until done or out of time; returns a failure report, or an empty text.
+  /// Runs every action; returns a failure report, or an empty text.
   QString run() {
     QElapsedTimer clock;
     clock.start();
-    for (m_step = 0; m_step < m_actions && clock.elapsed() < m_budgetMs; ++m_step) {
+    for (m_step = 0; m_step < m_actions; ++m_step) {
       if (!m_flow || m_flow->hasEnded()) newFlow();
       const qint64 before = clock.elapsed();
       act();
@@ -188,16 +186,15 @@ public:
     for (int s = 0; s < 16; ++s)
       reached << QStringLiteral("%1:%2").arg(ui::screenName(static_cast<ui::Screen>(s))).arg(m_shown[s]);
     return QStringLiteral(
-               "soak seed %1: %2 actions in %3 s (limits %4 actions, %5 s); %6 runs started, %7 ended by a "
-               "closed window, %8 by the farewell; %9 message boxes answered (%10 closed underneath), "
-               "%17 actions on an open answer list, "
-               "%11 long pastes, %12 wishes entered, %16 clicks and keys through the window system, %18 print previews; "
-               "slowest action %14 ms (%15); screens shown %13")
+               "soak seed %1: %2 actions in %3 s (of %4); %5 runs started, %6 ended by a "
+               "closed window, %7 by the farewell; %8 message boxes answered (%9 closed underneath), "
+               "%16 actions on an open answer list, "
+               "%10 long pastes, %11 wishes entered, %15 clicks and keys through the window system, %17 print previews; "
+               "slowest action %13 ms (%14); screens shown %12")
         .arg(QStringLiteral("0x%1").arg(m_seed, 0, 16))
         .arg(m_step)
         .arg(m_seconds, 0, 'f', 1)
         .arg(m_actions)
-        .arg(m_budgetMs / 1000)
         .arg(m_flows)
         .arg(m_closedEnds)
         .arg(m_farewellEnds)
@@ -478,7 +475,7 @@ private:
       return actOnWishes(screen);
     case ui::Screen::Form9:
       if (chance(0.2)) return clickControl(screen, QStringLiteral("Command1"));
-      return clickControl(screen, QStringLiteral("Combo1(%1)").arg(pick(6)));
+      return clickControl(screen, QStringLiteral("Combo1(%1)").arg(pick(static_cast<int>(content::kQuestions.size()))));
     case ui::Screen::Form11:
     case ui::Screen::Form12:
     case ui::Screen::Form13:
@@ -728,17 +725,19 @@ private:
     if (!QApplication::activePopupWidget()) m_popupActions = 0;
   }
 
-  /// Why a box with this text has no business over this screen, or nothing when it has: the back
-  /// question over the screens with a back button, the refusal over the tests and sheets, the
-  /// limit over the sheets, the delete question over the wishes.
+  /// Why a box with this text has no business over this screen, or nothing when it has: each kind
+  /// of box opens over the screens the program's list of boxes gives it.
   static QString unexpectedBox(const QString &text, const ui::ScreenWindow *over) {
-    const int n = over ? static_cast<int>(over->which()) + 1 : 0;
     bool fits = false;
-    if (text == ui::toQString(content::kGoBackQuestion)) fits = n >= 2 && n <= 8;
-    if (text == ui::toQString(content::kIncompleteMessage)) fits = n >= 1 && n <= 6;
-    if (text == ui::toQString(content::kLimitMessage)) fits = n == 5 || n == 6;
-    if (text.startsWith(ui::toQString(content::kDeleteWishQuestion))) fits = n == 8;
-    return fits ? QString() : QStringLiteral("the box \"%1\" opened over Form%2").arg(shortForm(text)).arg(n);
+    for (const ui::MessageKind &kind : ui::messageKinds()) {
+      if (kind.text.empty()) continue; // its words all come with it, and it never opens over a soak's screen
+      const QString kindText = ui::toQString(kind.text);
+      if (kind.textGoesOn ? text.startsWith(kindText) : text == kindText)
+        fits = over && std::find(kind.over.begin(), kind.over.end(), over->which()) != kind.over.end();
+    }
+    return fits ? QString()
+                : QStringLiteral("the box \"%1\" opened over %2")
+                      .arg(shortForm(text), over ? over->objectName() : QStringLiteral("no screen"));
   }
 
   /// Answers whatever message box is open, at random; now and then closes the window under it.
@@ -969,9 +968,9 @@ private:
 
   std::uint64_t m_seed;
   int m_actions;
-  int m_budgetMs;
   std::mt19937_64 m_rng;
   bool m_trace;
+  zelmora::test::ExpectBoxes m_expected;
   QTimer m_answerer;
   std::unique_ptr<ui::ScreenFlow> m_flow;
   RunModel m_model;
@@ -1019,6 +1018,7 @@ public:
 
 private:
   QWidget *m_window;
+  zelmora::test::ExpectBoxes m_expected;
   QTimer m_timer;
   bool m_closed = false;
   bool m_boxVisibleAfter = true;
@@ -1050,8 +1050,7 @@ private slots:
   void randomStudentActions() {
     const std::uint64_t seed = envNumber("ZELMORA_SOAK_SEED", kDefaultSeed);
     const int actions = static_cast<int>(envNumber("ZELMORA_SOAK_ACTIONS", kDefaultActions));
-    const int seconds = static_cast<int>(envNumber("ZELMORA_SOAK_SECONDS", kBudgetSeconds));
-    Soak soak(seed, actions, seconds);
+    Soak soak(seed, actions);
     const QString failure = soak.run();
     qInfo("%s", qPrintable(soak.summary()));
     if (!failure.isEmpty()) QFAIL(qPrintable(failure));
@@ -1101,6 +1100,7 @@ private slots:
 
     QString text;
     QRect place;
+    const zelmora::test::ExpectBoxes expected;
     QTimer answer;
     answer.setInterval(5);
     connect(&answer, &QTimer::timeout, [&] {
@@ -1135,12 +1135,13 @@ private slots:
     flow->start();
     if (screen != static_cast<int>(ui::Screen::Form10)) flow->jumpTo(static_cast<ui::Screen>(screen));
     QVERIFY(flow->current() && flow->current()->isVisible());
+    std::vector<QPointer<QTimer>> timers;
+    for (QTimer *timer : flow->current()->findChildren<QTimer *>()) timers.emplace_back(timer);
     flow.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(visibleTopLevels(), 0);
-    // The credits' and the farewell's timers would have fired by now.
-    const bool timed = screen == static_cast<int>(ui::Screen::Form10) || screen == static_cast<int>(ui::Screen::Form16);
-    QTest::qWait(timed ? 1600 : 20);
-    QCOMPARE(visibleTopLevels(), 0);
+    // The credits' and the farewell's timers are gone with the run: none can tick later.
+    for (const QPointer<QTimer> &timer : timers) QVERIFY(!timer);
   }
 
   void closingEndsTheRunCleanly_data() {
@@ -1229,9 +1230,8 @@ private slots:
     QVERIFY(!flow->current());
     QCOMPARE(visibleTopLevels(), 0);
     QVERIFY(!QApplication::activeModalWidget());
-    // A timer that was due does not bring anything back: the credits' and the farewell's wait out.
-    const bool timed = target == ui::Screen::Form10 || target == ui::Screen::Form16;
-    QTest::qWait(timed ? 1600 : 20);
+    // A timer that was due does not bring anything back: the credits' and the farewell's tick late.
+    zelmora::test::tickEveryTimer(window);
     QCOMPARE(ended.count(), 1);
     QCOMPARE(visibleTopLevels(), 0);
     if (target == ui::Screen::Form10) QVERIFY(!flow->screen(ui::Screen::Form15));

@@ -6,6 +6,7 @@
 
 #include "content/screen_texts.h"
 #include "content/statements.h"
+#include "core/assessment.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
 

@@ -83,6 +83,7 @@ int reportControls(QApplication &app) {
   // The refusal of test A, left unanswered.
   flow.jumpTo(Screen::Form1);
   settle();
+  const test::ExpectBoxes expected;
   QTimer poll;
   poll.setInterval(5);
   QObject::connect(&poll, &QTimer::timeout, [&] {

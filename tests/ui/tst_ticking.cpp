@@ -7,6 +7,8 @@
 
 #include "ui_test_support.h"
 
+#include "core/assessment.h"
+
 #include <QAccessibleActionInterface>
 #include <QSignalSpy>
 #include <QTest>

@@ -53,6 +53,7 @@ struct FirstLine {
 /// Opens the delete question for `wish` and reads its first line from the box's picture.
 FirstLine firstLineOfDeleteQuestion(const QString &wish) {
   FirstLine found;
+  const test::ExpectBoxes expected;
   QTimer poll;
   poll.setInterval(5);
   QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -84,7 +85,7 @@ FirstLine firstLineOfDeleteQuestion(const QString &wish) {
     box->reject();
   });
   poll.start();
-  ui::askDeleteWish(nullptr, wish);
+  ui::showMessage(nullptr, ui::Message::DeleteWish, wish);
   return found;
 }
 

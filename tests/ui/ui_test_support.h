@@ -2,6 +2,8 @@
 // Helpers shared by the screen tests: finding controls by name, answering the real message
 // boxes, and pressing through the flow.
 
+#include "expected_boxes.h"
+
 #include "ui/application.h"
 #include "ui/screen_flow.h"
 #include "ui/screen_window.h"
@@ -80,6 +82,7 @@ private:
   }
 
   QMessageBox::StandardButton m_answer;
+  ExpectBoxes m_expected;
   QTimer m_timer;
   std::optional<SeenMessage> m_seen;
   QString m_spokenName;
@@ -118,6 +121,13 @@ inline void click(QWidget *w, const std::source_location &where = std::source_lo
   QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
 }
 
+/// Makes every timer of `window` tick once now, stopped or not, as a tick already on its way
+/// would: what a late tick does is seen without waiting for the clock.
+inline void tickEveryTimer(QWidget *window) {
+  for (QTimer *timer : window->findChildren<QTimer *>())
+    if (!QMetaObject::invokeMethod(timer, "timeout")) stop(QStringLiteral("a timer that cannot tick"));
+}
+
 /// The screen reader's view of a widget.
 inline QAccessibleInterface *accessible(QWidget *w) { return QAccessible::queryAccessibleInterface(w); }
 
@@ -136,12 +146,34 @@ inline bool keepsStatedSizeWhereItFits(ui::Cell *cell) {
   return !fitsAsStated || (drawn.pointSizeF() == stated.pointSizeF() && drawn.stretch() == stated.stretch());
 }
 
-/// Sets the application up once per test program, as main does.
+/// Fails the test at once when a message box opens that no answerer waits for, naming its text,
+/// and closes the box: left open, it would hold the test until its time limit ran out.
+class UnexpectedBoxGuard final : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (event->type() != QEvent::Show || boxesAwaited() > 0) return false;
+    auto *box = qobject_cast<QMessageBox *>(watched);
+    if (!box || !box->isWindow()) return false;
+    QTest::qFail(qPrintable(QStringLiteral("a message box no test waits for opened: \"%1\"").arg(box->text())),
+                 __FILE__, __LINE__);
+    // Closed once its own event loop runs: closing it while it shows would leave that loop waiting.
+    QMetaObject::invokeMethod(box, &QDialog::reject, Qt::QueuedConnection);
+    return false;
+  }
+};
+
+/// Sets the application up once per test program, as main does, and guards it against message
+/// boxes no test waits for.
 inline void setUpOnce() {
   static bool done = false;
   if (done) return;
   done = true;
-  ui::setUpApplication(*qobject_cast<QApplication *>(QCoreApplication::instance()));
+  auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
+  ui::setUpApplication(*app);
+  app->installEventFilter(new UnexpectedBoxGuard(app));
 }
 
 } // namespace zelmora::test
