@@ -319,6 +319,31 @@ private slots:
     QVERIFY2(low.isEmpty(), qPrintable(low.join(u'\n')));
   }
 
+  // What is made after a switch without a palette of its own (Qt's dialogs, tips, lists that
+  // drop down) takes the application's: it follows the look too, and back.
+  void whatIsMadeAfterASwitchTakesTheLook() {
+    const NormalLookAfter normal;
+    contrast::setHigh(true);
+    QWidget made;
+    QCOMPARE(made.palette().color(QPalette::Window), contrast::kGround);
+    QCOMPARE(made.palette().color(QPalette::WindowText), contrast::kText);
+    contrast::setHigh(false);
+    QWidget madeAfter;
+    QCOMPARE(madeAfter.palette().color(QPalette::Window), ui::colour::standardPalette().color(QPalette::Window));
+  }
+
+  // A desktop theme hands a class a palette of its own (KDE does, GTK on a theme change): the
+  // program takes it back, and a label of that class draws in the program's colours.
+  void aThemesPaletteForAClassIsTakenBack() {
+    QPalette theme;
+    theme.setColor(QPalette::WindowText, QColor(255, 0, 255));
+    QApplication::setPalette(theme, "QLabel");
+    QEvent changed(QEvent::ThemeChange);
+    QCoreApplication::sendEvent(QCoreApplication::instance(), &changed);
+    QLabel label;
+    QCOMPARE(label.palette().color(QPalette::WindowText), ui::colour::standardPalette().color(QPalette::WindowText));
+  }
+
   void messageBoxSwitchesAndReadsAtSevenToOne() {
     const NormalLookAfter normal;
     ScreenFlow flow;
