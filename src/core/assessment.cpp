@@ -14,6 +14,13 @@ std::array<int, 4> groupSizes(const content::SheetCatalogue &catalogue) {
 }
 
 std::string scoreText(std::optional<int> score) { return score ? numberText(*score) : std::string(); }
+
+TestAnswering answeringOf(const StatementTest &test) {
+  TestAnswering answering{test.answer(0), test.answeringTime()};
+  for (int row = 1; row < StatementTest::kRows; ++row)
+    if (test.answer(row) != answering.sharedRating) answering.sharedRating.reset();
+  return answering;
+}
 } // namespace
 
 AssessmentRecord::AssessmentRecord()
@@ -51,6 +58,7 @@ const SummarySnapshot &takeSummarySnapshot(AssessmentRecord &record) {
                   scoreText(thirdTestScore(record, q))};
     s.totals[i] = textNumber(s.cells[i][0]) + textNumber(s.cells[i][1]) + textNumber(s.cells[i][2]);
     s.totalTexts[i] = numberText(s.totals[i]);
+    s.answering[i] = answeringOf(record.tests[i]);
   }
   TopCode top = topQuadrantCode(s.totals);
   s.highest = top.highest;

@@ -16,6 +16,14 @@ namespace zelmora {
 /// One to four distinct capital letters in A-B-C-D order: "C", "BD", "ABCD"; never empty.
 using QuadrantCode = std::string;
 
+/// How a statement test was answered, as it stood when the summary was taken.
+struct TestAnswering {
+  /// The rating all ten rows share, when they all have the same one.
+  std::optional<Rating> sharedRating;
+  /// From its first tick to the next button that passed, when timed.
+  std::optional<RunTime> time;
+};
+
 /// The summary table, taken once and never recomputed.
 struct SummarySnapshot {
   /// Score cell texts by quadrant and test: [q][0] first test, [q][1] second, [q][2] third.
@@ -24,6 +32,8 @@ struct SummarySnapshot {
   std::array<std::string, 4> totalTexts;
   int highest = 0;
   QuadrantCode code;
+  /// By quadrant: what the printed sheet's notes to the counsellor are drawn from.
+  std::array<TestAnswering, 4> answering{};
 };
 
 /// The highest of four totals and the letters of the quadrants that reach it.

@@ -36,6 +36,11 @@ void clickBox(StatementTest &test, int row, Rating box) {
   test.m_total = total;
 }
 
+void clickBox(StatementTest &test, int row, Rating box, RunTime at) {
+  clickBox(test, row, box);
+  if (!test.m_firstTick && test.answer(row)) test.m_firstTick = at;
+}
+
 int statementTotal(const StatementTest &test) { return test.total(); }
 
 bool checkComplete(StatementTest &test) {
@@ -48,6 +53,18 @@ bool checkComplete(StatementTest &test) {
       test.m_marked[i] = true;
   }
   return answered == StatementTest::kRows;
+}
+
+bool checkComplete(StatementTest &test, RunTime at) {
+  const bool complete = checkComplete(test);
+  // Coming back to a test later to look it over is not answering it again.
+  if (complete && test.m_firstTick && !test.m_passed) test.m_passed = at;
+  return complete;
+}
+
+std::optional<RunTime> StatementTest::answeringTime() const {
+  if (!m_firstTick || !m_passed) return std::nullopt;
+  return *m_passed - *m_firstTick;
 }
 
 } // namespace zelmora
