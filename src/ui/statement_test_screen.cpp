@@ -4,6 +4,7 @@
 #include "content/statements.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/run_clock.h"
 #include "ui/widgets.h"
 
 #include <QFontMetricsF>
@@ -176,7 +177,7 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
 void StatementTestScreen::shownByFlow() { showTest(); }
 
 void StatementTestScreen::boxClicked(int row, Rating box) {
-  clickBox(m_test, row, box);
+  clickBox(m_test, row, box, runClock());
   showRow(row);
   showTotal();
   say(m_total->accessibleName());
@@ -230,7 +231,7 @@ void StatementTestScreen::digitPressed(int row, Rating rating) {
 }
 
 void StatementTestScreen::nextClicked() {
-  const bool complete = checkComplete(m_test);
+  const bool complete = checkComplete(m_test, runClock());
   // The marks are painted before anything else happens, so they are seen behind the refusal.
   showTest();
   if (complete)
