@@ -1,6 +1,8 @@
 #include "ui/result_sheet.h"
 
+#include "content/result_explained.h"
 #include "content/screen_texts.h"
+#include "core/result_notes.h"
 #include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/messages.h"
@@ -28,9 +30,11 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextObjectInterface>
 #include <QTextTable>
 #include <QToolBar>
 
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -46,9 +50,13 @@ constexpr qreal kHeadingPoints = 13;
 constexpr qreal kBodyPoints = 11;
 constexpr qreal kListPoints = 10;
 constexpr qreal kMeasurePoints = 9; // what a test's row counts, under its name
-constexpr qreal kMarginMillimetres = 15;
+constexpr qreal kMeaningPoints = 9; // what a letter stands for, and the notes
+constexpr qreal kExplanationPercent = 50; // of the summary table's width: the bars and the letters
+constexpr qreal kQuadrantColumnPercent = 9;
+constexpr qreal kMarginMillimetres = 12;
 constexpr qreal kHeaderGapMillimetres = 3; // between the page's header and the sheet
 constexpr int kListColumns = 6;
+constexpr qreal kCellPadding = 2;
 constexpr int kRemarkLines = 3;
 const QColor kRuleColour{96, 96, 96};
 // Properties the sheet carries for its page header, and the mark of the closing lines.
@@ -56,6 +64,17 @@ constexpr const char *kDateLineProperty = "zelmoraDateLine";
 constexpr int kClosingLinesState = 1;
 constexpr int kWishesHeadingState = 2;
 constexpr int kWishesInOneColumn = 5;
+// The profile's bars: an object of the document, drawn by ProfileBars from the totals it carries.
+constexpr int kProfileObject = QTextFormat::UserObject + 1;
+constexpr int kTotalsProperty = QTextFormat::UserProperty + 1;
+constexpr int kTopCodeProperty = QTextFormat::UserProperty + 2;
+constexpr int kHighestTotal = 50; // 30 from the statements and 10 from each sheet
+// In the document's pixels: a row per quadrant, the room for its letter at the right and for a
+// number left of the longest bar.
+constexpr qreal kBarRowHeight = 16;
+constexpr qreal kBarThickness = 10;
+constexpr qreal kBarLetterRoom = 16;
+constexpr qreal kBarNumberRoom = 22;
 
 QTextCharFormat textFormat(const QFont &font) {
   QTextCharFormat format;
@@ -94,7 +113,7 @@ QTextTableFormat tableFormat(int columns) {
   format.setBorderBrush(colour::kBlack);
   format.setBorderCollapse(true);
   format.setCellSpacing(0);
-  format.setCellPadding(3);
+  format.setCellPadding(kCellPadding);
   format.setTopMargin(2);
   format.setBottomMargin(2);
   return format;
@@ -171,10 +190,50 @@ private:
   bool m_reuseBlock = true; // a new document starts with one empty block
 };
 
+QString letterOf(Quadrant q) { return QString(QLatin1Char(quadrantLetter(q))); }
+
+bool inCode(const SummarySnapshot &snapshot, Quadrant q) {
+  return snapshot.code.find(quadrantLetter(q)) != std::string::npos;
+}
+
+/// Beside the scores, in a column of the same table: the four totals as bars, the top code's
+/// marked, then a line for each letter, the top code's first. Beside them rather than under them,
+/// the sheet keeps to one page.
+void writeExplanation(QTextCursor in, const SummarySnapshot &snapshot) {
+  const QTextCharFormat heading = arabic(kBodyPoints, true);
+  in.setBlockFormat(block(Qt::AlignRight));
+  in.insertText(toQString(content::kSheetProfileHeading), heading);
+  QVariantList totals, top;
+  for (const Quadrant q : kQuadrants) {
+    totals << snapshot.totals[quadrantIndex(q)];
+    top << inCode(snapshot, q);
+  }
+  QTextCharFormat bars;
+  bars.setObjectType(kProfileObject);
+  bars.setProperty(kTotalsProperty, totals);
+  bars.setProperty(kTopCodeProperty, top);
+  in.insertBlock(block(Qt::AlignRight, 2), arabic(kBodyPoints, false));
+  in.insertText(QString(QChar::ObjectReplacementCharacter), bars);
+  in.insertBlock(block(Qt::AlignRight, 4), heading);
+  in.insertText(toQString(content::kSheetLettersHeading), heading);
+  for (const Quadrant q : quadrantsByTotal(snapshot.totals)) {
+    in.insertBlock(block(Qt::AlignRight, 1), arabic(kMeaningPoints, true));
+    in.insertText(letterOf(q) + QStringLiteral(": "), arabic(kMeaningPoints, true));
+    in.insertText(toQString(content::kQuadrantMeanings[quadrantIndex(q)]), arabic(kMeaningPoints, inCode(snapshot, q)));
+  }
+}
+
 void writeSummary(SheetWriter &out, const SummarySnapshot &snapshot) {
   const QTextCharFormat caption = arabic(kBodyPoints, true), value = arabic(kBodyPoints, false);
   out.paragraph(toQString(content::kSheetScoresHeading), arabic(kHeadingPoints, true), block(Qt::AlignRight, 4, 2));
-  QTextTable *table = out.table(6, 5);
+  QTextTable *table = out.table(6, 6);
+  QTextTableFormat widths = table->format();
+  // From the left: the explanation, the quadrants D to A, the tests' names.
+  QList<QTextLength> columns{QTextLength(QTextLength::PercentageLength, kExplanationPercent)};
+  for (int q = 0; q < 4; ++q) columns << QTextLength(QTextLength::PercentageLength, kQuadrantColumnPercent);
+  columns << QTextLength(QTextLength::PercentageLength, 100 - kExplanationPercent - 4 * kQuadrantColumnPercent);
+  widths.setColumnWidthConstraints(columns);
+  table->setFormat(widths);
   SheetWriter::cell(table, 0, 0, toQString(content::kSummaryTestHeader), caption);
   for (int q = 0; q < 4; ++q)
     SheetWriter::cell(table, 0, q + 1, QString(QLatin1Char(quadrantLetter(kQuadrants[static_cast<std::size_t>(q)]))),
@@ -190,9 +249,46 @@ void writeSummary(SheetWriter &out, const SummarySnapshot &snapshot) {
   for (std::size_t q = 0; q < 4; ++q)
     SheetWriter::cell(table, 4, static_cast<int>(q) + 1, QString::fromStdString(snapshot.totalTexts[q]), value);
   SheetWriter::cell(table, 5, 0, toQString(content::kTopResultCaption), caption);
-  // The code takes the width of the four quadrant columns, the four left-most.
-  table->mergeCells(5, 0, 1, 4);
+  // The code takes the width of the four quadrant columns.
+  table->mergeCells(5, 1, 1, 4);
   SheetWriter::cell(table, 5, 1, QString::fromStdString(snapshot.code), caption);
+  // The explanation takes the whole height of the left-most column, read from its top.
+  table->mergeCells(0, 0, 6, 1);
+  QTextTableCell explanation = table->cellAt(0, 0);
+  QTextTableCellFormat top = explanation.format().toTableCellFormat();
+  top.setVerticalAlignment(QTextCharFormat::AlignTop);
+  explanation.setFormat(top);
+  writeExplanation(explanation.firstCursorPosition(), snapshot);
+}
+
+/// The notes the result calls for, if any; with none, nothing is said about it.
+void writeNotes(SheetWriter &out, const SummarySnapshot &snapshot) {
+  const CounsellorNotes notes = counsellorNotes(snapshot);
+  if (notes.empty()) return;
+  out.paragraph(toQString(content::kSheetNotesHeading), arabic(kBodyPoints, true), block(Qt::AlignRight, 6, 1));
+  const QString separator = toQString(content::kListSeparator);
+  QStringList lines;
+  if (!notes.alike.empty()) {
+    QStringList tests;
+    for (const AlikeRatings &alike : notes.alike)
+      tests << toQString(content::kNoteAlikeTest).arg(letterOf(alike.test)).arg(ratingValue(alike.rating));
+    lines << toQString(content::kNoteAlikeRatings).arg(tests.join(separator));
+  }
+  if (!notes.hurried.empty()) {
+    QStringList tests;
+    for (const HurriedTest &hurried : notes.hurried)
+      tests << toQString(content::kNoteHurriedTest)
+                   .arg(letterOf(hurried.test))
+                   .arg(std::chrono::duration_cast<std::chrono::seconds>(hurried.time).count());
+    lines << toQString(content::kNoteHurried).arg(tests.join(separator));
+  }
+  if (!notes.closeSeconds.empty()) {
+    QStringList letters;
+    for (const Quadrant q : notes.closeSeconds) letters << letterOf(q);
+    lines << toQString(content::kNoteCloseSeconds).arg(kCloseMargin).arg(letters.join(separator));
+  }
+  if (notes.flat) lines << toQString(content::kNoteFlat).arg(kCloseMargin);
+  for (const QString &line : lines) out.paragraph(line, arabic(kMeaningPoints, false), block(Qt::AlignRight, 1));
 }
 
 void writeList(SheetWriter &out, const std::optional<RecommendationList> &list) {
@@ -354,6 +450,66 @@ void drawPage(QTextDocument &document, QPainter &painter, QPointF origin, int in
   painter.restore();
 }
 
+/// Draws the profile's bars: one row per quadrant from A down, each bar from the right as long as
+/// its total is a part of fifty, its number beside its end, on faint lines at every ten. Painted,
+/// not a picture, so the page prints it sharp; the top code's bars dark and the others light
+/// with a rim, so they stay apart in grey.
+class ProfileBars final : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+public:
+  using QObject::QObject;
+
+  QSizeF intrinsicSize(QTextDocument *document, int, const QTextFormat &) override {
+    const qreal scale = deviceScale(*document);
+    const qreal page = document->pageSize().width() > 0 ? document->pageSize().width() : 700 * scale;
+    // The width of the column the bars stand in, less its padding and rules.
+    return {page * kExplanationPercent / 100 - (2 * kCellPadding + 4) * scale, 4 * kBarRowHeight * scale};
+  }
+
+  void drawObject(QPainter *painter, const QRectF &rect, QTextDocument *, int, const QTextFormat &format) override {
+    const QVariantList totals = format.property(kTotalsProperty).toList();
+    const QVariantList top = format.property(kTopCodeProperty).toList();
+    if (totals.size() != 4 || top.size() != 4) return;
+    const qreal scale = rect.height() / (4 * kBarRowHeight);
+    const qreal right = rect.right() - kBarLetterRoom * scale, left = rect.left() + kBarNumberRoom * scale;
+    const qreal perPoint = (right - left) / kHighestTotal;
+    painter->save();
+    painter->setPen(QPen(QColor(176, 176, 176), 0.75 * scale));
+    for (int tens = 0; tens <= kHighestTotal; tens += 10)
+      painter->drawLine(QPointF(right - tens * perPoint, rect.top()), QPointF(right - tens * perPoint, rect.bottom()));
+    QPaintDevice *device = painter->device();
+    const QFont letterFont(latinTextFont(headerFont(kMeaningPoints, true)), device);
+    for (int i = 0; i < 4; ++i) {
+      const int total = std::clamp(totals[i].toInt(), 0, kHighestTotal);
+      const bool marked = top[i].toBool();
+      const QRectF row(rect.left(), rect.top() + i * kBarRowHeight * scale, rect.width(), kBarRowHeight * scale);
+      const QRectF bar(right - total * perPoint, row.center().y() - kBarThickness * scale / 2, total * perPoint,
+                       kBarThickness * scale);
+      painter->setPen(total > 0 ? QPen(Qt::black, 0.75 * scale) : Qt::NoPen);
+      painter->setBrush(marked ? QColor(40, 40, 40) : QColor(208, 208, 208));
+      painter->drawRect(bar);
+      painter->setPen(Qt::black);
+      painter->setFont(letterFont);
+      painter->drawText(QRectF(right, row.top(), rect.right() - right, row.height()), Qt::AlignCenter,
+                        QString(QLatin1Char(static_cast<char>('A' + i))));
+      QFont numberFont(latinTextFont(headerFont(kMeaningPoints, marked)), device);
+      painter->setFont(numberFont);
+      painter->drawText(QRectF(rect.left(), row.top(), bar.left() - 4 * scale - rect.left(), row.height()),
+                        Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, QString::number(total));
+    }
+    painter->restore();
+  }
+
+private:
+  /// Device pixels to a pixel of the document, whose lengths are pixels at 96 per inch.
+  static qreal deviceScale(QTextDocument &document) {
+    const QPaintDevice *device = document.documentLayout()->paintDevice();
+    return device ? device->logicalDpiY() / 96.0 : 1.0;
+  }
+};
+
 /// Opens a dialog at the size its layout asks for, within its screen: Qt's dialogs shrink to
 /// their least size on showing, where a choice such as "اطبع إلى ملف (PDF)" no longer reads whole.
 class FitOnShow final : public QObject {
@@ -458,6 +614,7 @@ void fitToToolBar(QPrintPreviewDialog &preview) {
 std::unique_ptr<QTextDocument> makeResultSheet(const ResultSheet &sheet) {
   auto document = std::make_unique<QTextDocument>();
   document->setUndoRedoEnabled(false);
+  document->documentLayout()->registerHandler(kProfileObject, new ProfileBars(document.get()));
   document->setDocumentMargin(0); // the page's margins are the sheet's
   QFont body = arabicFont(kBodyPoints);
   body.setBold(false);
@@ -475,6 +632,7 @@ std::unique_ptr<QTextDocument> makeResultSheet(const ResultSheet &sheet) {
                                                sheet.printedOn.toString(Qt::ISODate));
   SheetWriter out(*document);
   writeSummary(out, sheet.snapshot);
+  writeNotes(out, sheet.snapshot);
   writeList(out, sheet.list);
   writeWishes(out, sheet.wishes);
   writeLinesToFillIn(out);
@@ -576,3 +734,5 @@ void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
 }
 
 } // namespace zelmora::ui
+
+#include "result_sheet.moc"

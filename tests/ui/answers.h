@@ -7,6 +7,7 @@
 #include "core/statement_test.h"
 
 #include <array>
+#include <optional>
 
 namespace zelmora::test {
 
@@ -19,15 +20,24 @@ struct Answers {
 };
 using AllAnswers = std::array<Answers, 4>;
 
+/// How long each statement test took, from its first tick to its next button; untimed where none.
+using AnsweringTimes = std::array<std::optional<RunTime>, 4>;
+
 /// Answers the four tests and both sheets; false when the answers cannot be given as they stand
 /// (a total ten rows cannot make, a refused pick, a sheet left short of ten picks).
-[[nodiscard]] inline bool answer(AssessmentRecord &record, const AllAnswers &answers) {
+[[nodiscard]] inline bool answer(AssessmentRecord &record, const AllAnswers &answers,
+                                 const AnsweringTimes &times = {}) {
   bool given = true;
   for (std::size_t q = 0; q < 4; ++q) {
     const int threes = answers[q].first / 3, ones = answers[q].first % 3;
     given = given && threes + ones <= StatementTest::kRows;
     for (int row = 0; row < StatementTest::kRows; ++row)
-      clickBox(record.tests[q], row, row < threes ? Rating::Three : row < threes + ones ? Rating::One : Rating::Zero);
+      clickBox(record.tests[q], row,
+               row < threes          ? Rating::Three
+               : row < threes + ones ? Rating::One
+                                     : Rating::Zero,
+               RunTime{0});
+    if (times[q]) given = given && checkComplete(record.tests[q], *times[q]);
     for (auto [sheet, count] : {std::pair{&record.subjects, answers[q].subjects}, {&record.jobs, answers[q].jobs}})
       for (int i = 0; i < count; ++i) {
         sheet->setItem(kQuadrants[q], i, true);

@@ -3,6 +3,7 @@
 
 #include "answers.h"
 #include "screenshots.h"
+#include "sheet_rows.h"
 
 #include "core/assessment.h"
 #include "ui/result_sheet.h"
@@ -103,12 +104,22 @@ ZELMORA_SCENE("three-quadrant-long-wishes") {
   shooter.save(flow.screen(Screen::Form13), QStringLiteral("three-quadrant-long-wishes"));
 }
 
-// The first page of the printed result as it prints, at 96 dots per inch, on a fixed date.
-ZELMORA_SCENE("result-sheet-B") {
-  giveAnswers(flow.record(), kCodeB);
+// The first page of the printed result as it prints, at 96 dots per inch, on a fixed date: code B
+// plain and with each note the sheet gives the counsellor, and codes without a note.
+void printedSheet(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shooter &shooter, const zelmora::test::SheetRow &row) {
+  if (!zelmora::test::answer(flow.record(), row.answers, row.times)) qFatal("a scene's answers cannot be given");
   someWishes(flow.record());
   const zelmora::SummarySnapshot &snapshot = zelmora::takeSummarySnapshot(flow.record());
   const auto document = zelmora::ui::makeResultSheet(
       {snapshot, zelmora::resultListOfCode(snapshot.code), flow.record().wishes, QDate(2026, 12, 17)});
-  shooter.save(zelmora::ui::resultSheetPicture(*document, 96), QStringLiteral("result-sheet-B"));
+  shooter.save(zelmora::ui::resultSheetPicture(*document, 96),
+               QStringLiteral("result-sheet-%1").arg(QLatin1String(row.name)));
 }
+
+ZELMORA_SCENE("result-sheet-B") { printedSheet(flow, shooter, zelmora::test::kSheetRows[0]); }
+ZELMORA_SCENE("result-sheet-B-alike") { printedSheet(flow, shooter, zelmora::test::kSheetRows[1]); }
+ZELMORA_SCENE("result-sheet-B-hurried") { printedSheet(flow, shooter, zelmora::test::kSheetRows[2]); }
+ZELMORA_SCENE("result-sheet-B-close") { printedSheet(flow, shooter, zelmora::test::kSheetRows[3]); }
+ZELMORA_SCENE("result-sheet-D-flat") { printedSheet(flow, shooter, zelmora::test::kSheetRows[4]); }
+ZELMORA_SCENE("result-sheet-AC") { printedSheet(flow, shooter, zelmora::test::kSheetRows[5]); }
+ZELMORA_SCENE("result-sheet-ABC") { printedSheet(flow, shooter, zelmora::test::kSheetRows[6]); }

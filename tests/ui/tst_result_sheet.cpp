@@ -1,20 +1,25 @@
 // The printed result: what the sheet holds, as a document and as printed to PDF, its fonts, and
 // the print buttons and Ctrl+P on the result screens.
 
+#include "sheet_rows.h"
 #include "ui_test_support.h"
 
+#include "content/result_explained.h"
 #include "content/screen_texts.h"
 #include "core/assessment.h"
 #include "core/result.h"
+#include "core/result_notes.h"
 #include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/result_sheet.h"
+#include "ui/run_clock.h"
 #include "ui/widgets.h"
 
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -80,14 +85,15 @@ QList<QTextTable *> tablesOf(QTextDocument &document) {
   return tables;
 }
 
-/// A table's cells in reading order: rows from the top, each from the right; a merged cell once.
+/// A table's cells in reading order: rows from the top, each from the right; a merged cell once,
+/// in its top row.
 QStringList readingOrder(QTextTable *table) {
   QStringList cells;
   for (int row = 0; row < table->rows(); ++row)
     for (int column = table->columns() - 1; column >= 0; --column) {
       const QTextTableCell cell = table->cellAt(row, column);
-      // A merged cell is read at its right-most column.
-      if (cell.column() + cell.columnSpan() - 1 != column) continue;
+      // A merged cell is read at its right-most column, in its top row.
+      if (cell.column() + cell.columnSpan() - 1 != column || cell.row() != row) continue;
       QString text;
       for (auto it = cell.begin(); !it.atEnd(); ++it) text += it.currentBlock().text();
       cells << text;
@@ -115,6 +121,22 @@ QString printToPdf(const ui::ResultSheet &sheet, const QTemporaryDir &dir, const
   return path;
 }
 
+/// Prints `document` on pages of `layout` to the PDF file `path`.
+void printDocumentToPdf(QTextDocument &document, const QPageLayout &layout, const QString &path) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(path);
+  printer.setPageLayout(layout);
+  ui::printResultSheet(document, printer);
+}
+
+/// Whether a paragraph of `document` is held to start a page.
+bool breaksAPage(const QTextDocument &document) {
+  for (QTextBlock b = document.begin(); b.isValid(); b = b.next())
+    if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) return true;
+  return false;
+}
+
 /// What a poppler tool prints for `pdf`; a tool that fails fails the test.
 QString runTool(const QString &tool, const QStringList &arguments) {
   QProcess process;
@@ -136,7 +158,12 @@ QString comparable(const QString &text) {
   // ligature.
   static const QRegularExpression lamAlef(QStringLiteral("\u0644[\u0627\u0623\u0625\u0622]"));
   folded.remove(lamAlef);
-  folded.removeIf([](QChar c) { return c.isSpace() || c.category() == QChar::Other_Format || c == u'(' || c == u')'; });
+  // And a number's neighbouring colon, comma or full stop may come on its other side, and a
+  // shadda or tanween before the letter it follows.
+  folded.removeIf([](QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Format || c.category() == QChar::Punctuation_Other ||
+           c.category() == QChar::Mark_NonSpacing || c == u'(' || c == u')';
+  });
   return folded;
 }
 
@@ -161,6 +188,57 @@ QString pageText(const QString &pdf, int page) {
   return runTool(QStringLiteral("pdftotext"),
                  {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"), QString::number(page),
                   QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")});
+}
+
+/// A word pdftotext reads, with its box in points from the page's top left.
+struct Word {
+  QString text;
+  QRectF box;
+};
+
+/// The words on the first page of `pdf`, with their boxes.
+QList<Word> wordsIn(const QString &pdf) {
+  const QString html =
+      runTool(QStringLiteral("pdftotext"),
+              {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"),
+               QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+  static const QRegularExpression word(
+      QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+  QList<Word> words;
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    words << Word{m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))};
+  }
+  return words;
+}
+
+/// A bar of the profile as printed: its letter, the number beside it, and how far the number
+/// stands left of the letter, which grows with the bar.
+struct PrintedBar {
+  QString letter;
+  int number;
+  qreal reach;
+  qreal y;
+};
+
+/// The bars on the first page of `pdf`, top to bottom: a letter with a number on its line, to its
+/// left, in the left half of the page (the scores' letters stand at the right, with no number
+/// on their line).
+QList<PrintedBar> barsIn(const QString &pdf) {
+  const QList<Word> words = wordsIn(pdf);
+  const qreal middle = ui::resultSheetPageLayout().fullRectPoints().width() / 2.0;
+  static const QRegularExpression letter(QStringLiteral("^[ABCD]$")), number(QStringLiteral("^\\d+$"));
+  QList<PrintedBar> bars;
+  for (const Word &l : words) {
+    if (!letter.match(l.text).hasMatch() || l.box.right() > middle) continue;
+    for (const Word &n : words)
+      if (number.match(n.text).hasMatch() && n.box.right() < l.box.left() &&
+          std::abs(n.box.center().y() - l.box.center().y()) < 2)
+        bars << PrintedBar{l.text, n.text.toInt(), l.box.left() - n.box.right(), l.box.center().y()};
+  }
+  std::sort(bars.begin(), bars.end(), [](const PrintedBar &a, const PrintedBar &b) { return a.y < b.y; });
+  return bars;
 }
 
 /// `count` wishes as students type them: a job, a few words long.
@@ -238,12 +316,21 @@ private slots:
     }
     expected << q(content::kSummaryTotalCaption) << u("31") << u("6") << u("3") << u("31");
     expected << q(content::kTopResultCaption) << u("AD");
-    QCOMPARE(readingOrder(tables[0]), expected);
-    // Every cell on the middle of its row.
+    // The left-most column, the whole table high, explains the result; it is read after the
+    // header row's letters (its bars and lines are checked as printed).
+    QStringList cells = readingOrder(tables[0]);
+    QVERIFY(cells.value(5).startsWith(q(content::kSheetProfileHeading)));
+    cells.removeAt(5);
+    QCOMPARE(cells, expected);
+    // Every cell on the middle of its row, but the explanation, read from its top.
     for (QTextTable *table : tables)
       for (int row = 0; row < table->rows(); ++row)
-        for (int column = 0; column < table->columns(); ++column)
-          QCOMPARE(table->cellAt(row, column).format().verticalAlignment(), QTextCharFormat::AlignMiddle);
+        for (int column = 0; column < table->columns(); ++column) {
+          const QTextTableCell cell = table->cellAt(row, column);
+          const bool explanation = table == tables[0] && cell.column() == 0;
+          QCOMPARE(cell.format().verticalAlignment(),
+                   explanation ? QTextCharFormat::AlignTop : QTextCharFormat::AlignMiddle);
+        }
   }
 
   void listEntriesEachOnceInReadingOrder_data() {
@@ -306,21 +393,25 @@ private slots:
     QTest::addColumn<QStringList>("mustRead");
     // An entry of another list that this sheet must not hold: the comparison can fail.
     QTest::addColumn<QString>("absent");
+    // The numbers a note prints: four equal totals are a flat profile, and its note gives the margin.
+    QTest::addColumn<QStringList>("noteNumbers");
     auto entries = [](std::string_view code) {
       QStringList all;
       for (const std::string_view entry : distinctEntries(*resultListOfCode(code))) all << q(entry);
       return all;
     };
-    QTest::newRow("B") << kCodeB << entries("B") << u("قسم علوم سياسية");
-    QTest::newRow("AD") << kCodeAD << entries("AD") << u("تفصيل وخياطة");
-    QTest::newRow("ABC") << kCodeABC << entries("ABC") << u("تدبير منزلي");
-    QTest::newRow("ABCD") << kCodeABCD << QStringList{q(content::kNoListNotice)} << u("قسم المحاسبة");
+    QTest::newRow("B") << kCodeB << entries("B") << u("قسم علوم سياسية") << QStringList();
+    QTest::newRow("AD") << kCodeAD << entries("AD") << u("تفصيل وخياطة") << QStringList();
+    QTest::newRow("ABC") << kCodeABC << entries("ABC") << u("تدبير منزلي") << QStringList();
+    QTest::newRow("ABCD") << kCodeABCD << QStringList{q(content::kNoListNotice)} << u("قسم المحاسبة")
+                          << QStringList{QString::number(kCloseMargin)};
   }
 
   void printedSheetHoldsTheResult() {
     QFETCH(SummarySnapshot, snapshot);
     QFETCH(QStringList, mustRead);
     QFETCH(QString, absent);
+    QFETCH(QStringList, noteNumbers);
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty()) QSKIP("pdftotext (Debian package poppler-utils) is not installed: scripts/install-deps");
     QTemporaryDir dir;
@@ -336,13 +427,15 @@ private slots:
       QVERIFY2(text.contains(comparable(expected)), qPrintable(expected + QStringLiteral(" not read in:\n") + read));
     QVERIFY2(!text.contains(comparable(absent)), qPrintable(absent));
 
-    // The numbers printed are the table's, each as often as it stands there: the scores and the
-    // totals (the date is one run of its own).
-    QStringList numbers;
+    // The numbers printed are the table's, each as often as it stands there: the scores, the
+    // totals, and the totals again beside their bars under the most a total can be (the date is
+    // one run of its own); and the notes'.
+    QStringList numbers = noteNumbers;
+    numbers << u("50");
     for (std::size_t i = 0; i < 4; ++i) {
       for (const std::string &cell : snapshot.cells[i])
         if (!cell.empty()) numbers << QString::fromStdString(cell);
-      numbers << QString::fromStdString(snapshot.totalTexts[i]);
+      numbers << QString::fromStdString(snapshot.totalTexts[i]) << QString::fromStdString(snapshot.totalTexts[i]);
     }
     numbers.sort();
     QCOMPARE(numbersIn(read), numbers);
@@ -418,6 +511,148 @@ private slots:
     QVERIFY(std::any_of(typed.begin(), typed.end(), [&](const std::string &wish) {
       return last.contains(comparable(QString::fromStdString(wish)));
     }));
+  }
+
+  void eachAnswerSetPrintsItsNotesBarsAndLetters_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<int>>("totals");
+    QTest::addColumn<QStringList>("notes");
+    QTest::addColumn<QString>("letterOrder"); // of the lines saying what each letter stands for
+    const auto rowOf = [](const char *name) {
+      for (std::size_t i = 0; i < test::kSheetRows.size(); ++i)
+        if (qstrcmp(test::kSheetRows[i].name, name) == 0) return static_cast<int>(i);
+      test::stop(QStringLiteral("no answer set %1").arg(QLatin1String(name)));
+    };
+    const QString alikeA = q(content::kNoteAlikeRatings).arg(q(content::kNoteAlikeTest).arg(u("A")).arg(3));
+    const QString hurriedC = q(content::kNoteHurried).arg(q(content::kNoteHurriedTest).arg(u("C")).arg(5));
+    const QString closeA = q(content::kNoteCloseSeconds).arg(kCloseMargin).arg(u("A"));
+    const QString flat = q(content::kNoteFlat).arg(kCloseMargin);
+    QTest::newRow("B") << rowOf("B") << QList{16, 39, 8, 6} << QStringList() << u("BACD");
+    QTest::newRow("test A all 3") << rowOf("B-alike") << QList{34, 39, 8, 6} << QStringList{alikeA} << u("BACD");
+    QTest::newRow("test C in 5 s") << rowOf("B-hurried") << QList{16, 39, 8, 6} << QStringList{hurriedC} << u("BACD");
+    QTest::newRow("A one point behind") << rowOf("B-close") << QList{36, 37, 7, 5} << QStringList{closeA} << u("BACD");
+    QTest::newRow("all four within 3") << rowOf("D-flat") << QList{16, 17, 18, 19} << QStringList{flat} << u("DCBA");
+    QTest::newRow("AC") << rowOf("AC") << QList{30, 6, 30, 3} << QStringList() << u("ACBD");
+    QTest::newRow("ABC") << rowOf("ABC") << QList{16, 16, 16, 1} << QStringList() << u("ABCD");
+  }
+
+  void eachAnswerSetPrintsItsNotesBarsAndLetters() {
+    QFETCH(int, row);
+    QFETCH(QList<int>, totals);
+    QFETCH(QStringList, notes);
+    QFETCH(QString, letterOrder);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+      QSKIP("pdftotext (Debian package poppler-utils) is not installed: scripts/install-deps");
+    const test::SheetRow &answers = test::kSheetRows[static_cast<std::size_t>(row)];
+    AssessmentRecord record;
+    QVERIFY(test::answer(record, answers.answers, answers.times));
+    const SummarySnapshot &snapshot = takeSummarySnapshot(record);
+    QCOMPARE(QList<int>(snapshot.totals.begin(), snapshot.totals.end()), totals);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The most wishes the sheet keeps to one page for.
+    const QString pdf = printToPdf(sheetOf(snapshot, ordinaryWishes(10)), dir, QLatin1String(answers.name));
+    QCOMPARE(pagesIn(pdf), 1);
+    const QString read = pageText(pdf, 1), text = comparable(read);
+
+    // Exactly its notes: each one it calls for, whole, and no other kind; with none, no heading.
+    for (const QString &note : notes)
+      QVERIFY2(text.contains(comparable(note)), qPrintable(note + QLatin1Char('\n') + read));
+    const QString heading = comparable(q(content::kSheetNotesHeading));
+    QCOMPARE(text.contains(heading), !notes.isEmpty());
+    for (const std::string_view kind :
+         {content::kNoteAlikeRatings, content::kNoteHurried, content::kNoteCloseSeconds, content::kNoteFlat}) {
+      const QString stem = q(kind).section(u'%', 0, 0);
+      const bool called = std::any_of(notes.begin(), notes.end(), [&](const QString &n) { return n.startsWith(stem); });
+      QCOMPARE(text.contains(comparable(stem)), called);
+    }
+
+    // The bars from A down, each beside its total, longer for a larger total in proportion.
+    const QList<PrintedBar> bars = barsIn(pdf);
+    QStringList letters;
+    QList<int> numbers;
+    for (const PrintedBar &bar : bars) {
+      letters << bar.letter;
+      numbers << bar.number;
+    }
+    QCOMPARE(letters, (QStringList{u("A"), u("B"), u("C"), u("D")}));
+    QCOMPARE(numbers, totals);
+    const auto [shortest, longest] = std::minmax_element(
+        bars.begin(), bars.end(), [](const PrintedBar &a, const PrintedBar &b) { return a.number < b.number; });
+    QVERIFY(longest->number > shortest->number);
+    const qreal perPoint = (longest->reach - shortest->reach) / (longest->number - shortest->number);
+    QVERIFY2(perPoint > 1, qPrintable(QString::number(perPoint))); // points of page a point of total
+    for (const PrintedBar &bar : bars)
+      QVERIFY2(std::abs(shortest->reach + (bar.number - shortest->number) * perPoint - bar.reach) < 1.5,
+               qPrintable(bar.letter));
+
+    // What each letter stands for, the top code's first.
+    QList<std::pair<qsizetype, QChar>> found;
+    for (const Quadrant quadrant : kQuadrants) {
+      const QString meaning = comparable(q(content::kQuadrantMeanings[quadrantIndex(quadrant)]));
+      QVERIFY2(text.contains(meaning), qPrintable(read));
+      found.append({text.indexOf(meaning), QLatin1Char(quadrantLetter(quadrant))});
+    }
+    std::sort(found.begin(), found.end());
+    QString order;
+    for (const auto &[at, letter] : found) order += letter;
+    QCOMPARE(order, letterOrder);
+  }
+
+  void aTestAnsweredInFiveSecondsIsNoted() {
+    // The screens time a test on the run's clock, here one that moves only when told.
+    RunTime now{0};
+    ui::setRunClock([&now] { return now; });
+    const auto restore = qScopeGuard([] { ui::setRunClock({}); });
+    ScreenFlow flow;
+    flow.jumpTo(Screen::Form1);
+    ui::ScreenWindow *screen = flow.current();
+    for (int row = 0; row < StatementTest::kRows; ++row) {
+      test::click(
+          test::control(screen, (row % 2 ? QStringLiteral("Check3(%1)") : QStringLiteral("Check2(%1)")).arg(row)));
+      now += std::chrono::milliseconds(500);
+    }
+    test::click(test::control(screen, QStringLiteral("Command2")));
+    QCOMPARE(flow.current(), flow.screen(Screen::Form2));
+    QCOMPARE(flow.record().tests[0].answeringTime(), std::optional<RunTime>(std::chrono::seconds(5)));
+
+    // The other tests and the sheets as a thoughtful student answers them.
+    for (std::size_t q = 1; q < 4; ++q)
+      for (int row = 0; row < StatementTest::kRows; ++row)
+        clickBox(flow.record().tests[q], row, row % 2 ? Rating::One : Rating::Zero);
+    for (ChoiceSheet *sheet : {&flow.record().subjects, &flow.record().jobs})
+      for (const Quadrant quadrant : kQuadrants)
+        for (int i = 0; i < (quadrant == Quadrant::B ? 4 : 2); ++i) {
+          sheet->setItem(quadrant, i, true);
+          toggleItem(*sheet, quadrant, i);
+        }
+    const auto document = ui::makeResultSheet(sheetOf(takeSummarySnapshot(flow.record())));
+    const QString hurried = q(content::kNoteHurried).arg(q(content::kNoteHurriedTest).arg(u("A")).arg(5));
+    QVERIFY2(paragraphsOf(*document).contains(hurried), qPrintable(paragraphsOf(*document).join(u'\n')));
+  }
+
+  void aPageBreakFromAnEarlierLayoutIsTakenBack() {
+    // The preview lays the sheet out again whenever the student turns the page: printed in
+    // landscape, the lines to fill in may have taken the last wish over to a second page; back in
+    // portrait, where the whole sheet fits, it is one page again.
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+      QSKIP("pdfinfo (Debian package poppler-utils) is not installed: scripts/install-deps");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QPageLayout landscape = ui::resultSheetPageLayout();
+    landscape.setOrientation(QPageLayout::Landscape);
+    bool broken = false;
+    for (int wishes = 1; wishes <= 10; ++wishes) {
+      const auto document = ui::makeResultSheet(sheetOf(kCodeB, ordinaryWishes(wishes)));
+      printDocumentToPdf(*document, landscape, dir.filePath(QStringLiteral("landscape.pdf")));
+      if (!breaksAPage(*document)) continue;
+      broken = true;
+      const QString portrait = dir.filePath(QStringLiteral("portrait-%1.pdf").arg(wishes));
+      printDocumentToPdf(*document, ui::resultSheetPageLayout(), portrait);
+      QVERIFY2(!breaksAPage(*document), qPrintable(QString::number(wishes)));
+      QCOMPARE(pagesIn(portrait), 1);
+    }
+    QVERIFY2(broken, "no sheet of up to ten wishes moved its closing lines in landscape: the fixture shows nothing");
   }
 
   void fontsAreEmbedded() {
