@@ -2,7 +2,10 @@
 
 #include "content/help_texts.h"
 
+#include "content/result_explained.h"
+
 #include <array>
+#include <string>
 
 namespace zelmora::content {
 
@@ -32,8 +35,20 @@ constexpr std::array<std::string_view, 2> kReadAloudParagraphs{
     "أي مفتاح ينقلك أو ينفذ أمراً يوقف القراءة أولاً.",
 };
 
-constexpr std::array kSections{
+// What the printed sheet explains, in the same words: each letter's line as the sheet prints it,
+// after a right-to-left mark, or the Latin letter would set the paragraph left to right.
+std::string letterLine(char letter) {
+  return "\u200F" + std::string(1, letter) + ": " +
+         std::string(kQuadrantMeanings[static_cast<std::size_t>(letter - 'A')]);
+}
+const std::array<std::string, 4> kLetterLines{letterLine('A'), letterLine('B'), letterLine('C'), letterLine('D')};
+const std::array<std::string_view, 6> kResultParagraphs{
+    kHelpResultIntro, kLetterLines[0], kLetterLines[1], kLetterLines[2], kLetterLines[3], kHelpNotesParagraph,
+};
+
+const std::array kSections{
     HelpSection{"القراءة بصوت عالٍ", kReadAloudParagraphs},
+    HelpSection{kHelpResultHeading, kResultParagraphs},
 };
 } // namespace
 

@@ -21,4 +21,9 @@ extern const std::string_view kNoteCloseSeconds; // %1 the margin, %2 the letter
 extern const std::string_view kNoteFlat; // %1 the margin
 extern const std::string_view kListSeparator; // between the items named in one note
 
+// The same explanation in the help window (F1): a section after the keys.
+extern const std::string_view kHelpResultHeading;
+extern const std::string_view kHelpResultIntro; // before the letters' lines
+extern const std::string_view kHelpNotesParagraph; // after them: when the sheet notes something
+
 } // namespace zelmora::content

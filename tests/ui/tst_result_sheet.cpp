@@ -10,6 +10,7 @@
 #include "core/result.h"
 #include "core/result_notes.h"
 #include "ui/contrast.h"
+#include "ui/help_window.h"
 #include "ui/look.h"
 #include "ui/result_sheet.h"
 #include "ui/run_clock.h"
@@ -23,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -597,6 +599,17 @@ private slots:
     QString order;
     for (const auto &[at, letter] : found) order += letter;
     QCOMPARE(order, letterOrder);
+  }
+
+  void theHelpExplainsTheLettersAsTheSheetDoes() {
+    ui::HelpWindow help(nullptr);
+    const QString shown = test::control<QTextBrowser>(&help, QStringLiteral("HelpText"))->toPlainText();
+    QVERIFY(shown.contains(q(content::kHelpResultHeading)));
+    for (const Quadrant quadrant : kQuadrants)
+      QVERIFY2(shown.contains(QLatin1Char(quadrantLetter(quadrant)) + QStringLiteral(": ") +
+                              q(content::kQuadrantMeanings[quadrantIndex(quadrant)])),
+               qPrintable(shown));
+    QVERIFY(shown.contains(q(content::kHelpNotesParagraph)));
   }
 
   void aTestAnsweredInFiveSecondsIsNoted() {
