@@ -241,9 +241,7 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
     // Every way of ticking switches the box (the mouse, Space, a screen reader's or a switch's
     // Toggle and Press), and every switch goes through the sheet's rule; the screen's own showing
     // is not heard.
-    connect(box, &QAbstractButton::toggled, this, [this, group, item](bool on) {
-      if (on != m_sheet.isOn(group, item)) boxClicked(group, item);
-    });
+    connect(box, &QAbstractButton::toggled, this, [this, group, item](bool on) { boxToggled(group, item, on); });
     auto &boxes = m_boxes[quadrantIndex(group)];
     if (boxes.size() <= static_cast<std::size_t>(item)) boxes.resize(static_cast<std::size_t>(item) + 1, nullptr);
     boxes[static_cast<std::size_t>(item)] = box;
@@ -307,6 +305,10 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
 void ChoiceSheetScreen::shownByFlow() {
   showBoxes();
   showCounters();
+}
+
+void ChoiceSheetScreen::boxToggled(Quadrant group, int item, bool on) {
+  if (on != m_sheet.isOn(group, item)) boxClicked(group, item);
 }
 
 void ChoiceSheetScreen::boxClicked(Quadrant group, int item) {

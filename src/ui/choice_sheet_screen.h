@@ -30,6 +30,8 @@ private slots:
   void backClicked();
 
 private:
+  /// A box switched, whichever way: the sheet's rule decides, unless the sheet already holds it.
+  void boxToggled(Quadrant group, int item, bool on);
   void boxClicked(Quadrant group, int item);
   void showBoxes();
   void showCounters();

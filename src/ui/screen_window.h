@@ -102,7 +102,7 @@ private:
   };
   void takePlaces();
   /// Ctrl+Plus, Ctrl+Minus and Ctrl+0, read for every screen by one filter of the application.
-  void addZoomKeys();
+  static void addZoomKeys();
 
   Screen m_which;
   SpokenNotice *m_notice = nullptr; // what say() sends, made at the first saying

@@ -206,12 +206,11 @@ bool StatementTestScreen::eventFilter(QObject *watched, QEvent *event) {
   // The digit the key types, from the main row, the keypad or an Arabic layout (٣ ١ ٠).
   if (key->text().size() != 1) return false;
   const int digit = key->text().at(0).digitValue();
-  for (const RatingBox &kind : kRatingBoxes)
-    if (ratingValue(kind.rating) == digit) {
-      digitPressed(row, kind.rating);
-      return true;
-    }
-  return false;
+  const auto kind =
+      std::ranges::find_if(kRatingBoxes, [digit](const RatingBox &k) { return ratingValue(k.rating) == digit; });
+  if (kind == kRatingBoxes.end()) return false;
+  digitPressed(row, kind->rating);
+  return true;
 }
 
 void StatementTestScreen::digitPressed(int row, Rating rating) {
