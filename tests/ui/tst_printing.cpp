@@ -39,6 +39,23 @@ using ui::ScreenFlow;
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
+// The longest the screens may be held. Under the sanitizers the screens' own work (laying out and
+// drawing the sheet) runs many times slower; the bound there still fails a wait on a silent server,
+// which lasts a minute.
+constexpr qint64 kLongestHoldMs = kSanitized ? 15000 : 1000;
+
 QString q(std::string_view text) { return ui::toQString(text); }
 
 /// The output of a command the fixture runs; one that fails fails the test.
@@ -368,7 +385,7 @@ private slots:
     setrlimit(RLIMIT_FSIZE, &m_fileLimit);
     qInfo("%s: longest freeze %lld ms, first word %lld ms after Print", r.name, longestGap, firstWordAfter);
 
-    QVERIFY2(longestGap < 1000, qPrintable(QStringLiteral("the screens were held %1 ms").arg(longestGap)));
+    QVERIFY2(longestGap < kLongestHoldMs, qPrintable(QStringLiteral("the screens were held %1 ms").arg(longestGap)));
     QCOMPARE(seen, r.messages(file));
     if (r.status) QCOMPARE(status, q(*r.status));
     if (r.fault == Fault::DeleteDefault && r.moment == Moment::AfterPreview) {
