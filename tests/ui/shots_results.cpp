@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTextDocument>
+#include <QTimer>
 
 #include <array>
 #include <string>
@@ -40,6 +41,12 @@ void someWishes(AssessmentRecord &record) {
   zelmora::appendWish(record, "معلم لغة عربية");
 }
 
+// The hint's own timer is stopped: on a busy machine it could tick while a picture is being drawn,
+// and the picture would no longer depend on the scene alone. The scene ticks it by hand.
+void holdTimers(QWidget *window) {
+  for (QTimer *timer : window->findChildren<QTimer *>()) timer->stop();
+}
+
 void summaryBeforeAndAfter(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shooter &shooter,
                            const zelmora::test::AllAnswers &answers, const QString &name) {
   giveAnswers(flow.record(), answers);
@@ -48,6 +55,7 @@ void summaryBeforeAndAfter(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shoote
   auto *summary = flow.screen(Screen::Form7);
   shooter.save(summary, QStringLiteral("summary-%1-before").arg(name));
   summary->findChild<QAbstractButton *>(QStringLiteral("Command2"))->click();
+  holdTimers(summary);
   // A couple of ticks so the hint shows a colour.
   QMetaObject::invokeMethod(summary, "timerTick");
   shooter.save(summary, QStringLiteral("summary-%1-after").arg(name));
@@ -57,6 +65,7 @@ void threeQuadrant(zelmora::ui::ScreenFlow &flow, zelmora::shots::Shooter &shoot
   someWishes(flow.record());
   flow.jumpTo(form);
   auto *screen = flow.screen(form);
+  holdTimers(screen);
   shooter.save(screen, QStringLiteral("three-quadrant-%1").arg(name));
   QMetaObject::invokeMethod(screen, "timerTick");
   shooter.save(screen, QStringLiteral("three-quadrant-%1-tick").arg(name));
