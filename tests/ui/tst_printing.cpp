@@ -39,22 +39,10 @@ using ui::ScreenFlow;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 // The longest the screens may be held. Under the sanitizers the screens' own work (laying out and
 // drawing the sheet) runs many times slower; the bound there still fails a wait on a silent server,
 // which lasts a minute.
-constexpr qint64 kLongestHoldMs = kSanitized ? 15000 : 1000;
+constexpr qint64 kLongestHoldMs = test::kSanitized ? 15000 : 1000;
 
 QString q(std::string_view text) { return ui::toQString(text); }
 

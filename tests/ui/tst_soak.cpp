@@ -34,20 +34,8 @@ using zelmora::test::control;
 
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
-
 constexpr std::uint64_t kDefaultSeed = 0x20250611ULL;
-constexpr int kDefaultActions = kSanitized ? 10000 : 40000;
+constexpr int kDefaultActions = test::kSanitized ? 10000 : 40000;
 constexpr std::size_t kRecentActions = 20;
 
 // The rating boxes' face after a refused next on each test: A red, B blue, C green, D red.

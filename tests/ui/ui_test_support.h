@@ -26,6 +26,19 @@
 
 namespace zelmora::test {
 
+/// Whether this build runs under AddressSanitizer, which makes the program several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 /// What a message box looked like when it was answered.
 struct SeenMessage {
   QString title;
