@@ -19,46 +19,56 @@ QString answerBoxName(int number, std::string_view question) {
 // The prayer, of many lines, starts at the top of its label.
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
-/// One question row: its label's place (left, width) and its answer box's left edge, in twips.
+/// One question row: its label's index in the label array and the places of the label and of
+/// its answer box.
 struct Row {
   int labelIndex;
-  int labelX;
-  int labelWidth;
-  int boxX;
+  TwipsRect label, box;
 };
-// Rows 720 twips apart from 1080; the label array skips index 2, the heading.
-constexpr std::array<Row, 6> kRows{{
-    {0, 960, 9975, 120},
-    {1, 2640, 8655, 2040},
-    {3, 2520, 9135, 2280},
-    {4, 1800, 9375, 1080},
-    {5, 1920, 9375, 1080},
-    {6, 1560, 9495, 720},
-}};
-static_assert(kRows.size() == content::kQuestions.size(), "one row for every practical question");
+
+/// Where the considerations put each control, in twips.
+struct Layout {
+  TwipsRect heading;
+  // One row a question, 720 twips apart; the label array skips index 2, the heading.
+  std::array<Row, 6> rows;
+  TwipsRect prayer, exit;
+};
+constexpr Layout kLayout{
+    .heading = {7440, 360, 3375, 495},
+    .rows = {{
+        {0, {960, 1080, 9975, 705}, {120, 1080, 855, 450}},
+        {1, {2640, 1800, 8655, 705}, {2040, 1800, 855, 450}},
+        {3, {2520, 2520, 9135, 705}, {2280, 2520, 855, 450}},
+        {4, {1800, 3240, 9375, 705}, {1080, 3240, 855, 450}},
+        {5, {1920, 3960, 9375, 705}, {1080, 3960, 855, 450}},
+        {6, {1560, 4680, 9495, 705}, {720, 4680, 855, 450}},
+    }},
+    .prayer = {240, 5520, 10575, 3735},
+    .exit = {240, 8640, 855, 615},
+};
+static_assert(kLayout.rows.size() == content::kQuestions.size(), "one row for every practical question");
 } // namespace
 
 ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Considerations) {
   introduce(toQString(content::kConsiderationsHeading));
   // Drawn texts first, so that the answer boxes and the button stand in front of them.
-  new Cell(this, QStringLiteral("Label1(2)"), toQString(content::kConsiderationsHeading),
-           twipsRect(7440, 360, 3375, 495), {.font = arabicFont(21.75), .text = colour::kMidnight});
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
-    const Row &row = kRows[i];
+  new Cell(this, QStringLiteral("Label1(2)"), toQString(content::kConsiderationsHeading), twipsRect(kLayout.heading),
+           {.font = arabicFont(21.75), .text = colour::kMidnight});
+  for (std::size_t i = 0; i < kLayout.rows.size(); ++i) {
+    const Row &row = kLayout.rows[i];
     // Some captions run past the window's right edge: the label keeps its full width and is clipped.
     const QString caption = QStringLiteral("%1)\t").arg(i + 1) + toQString(content::kQuestions[i]);
-    new Cell(this, indexedName("Label1", row.labelIndex), caption,
-             twipsRect(row.labelX, 1080 + 720 * static_cast<int>(i), row.labelWidth, 705),
+    new Cell(this, indexedName("Label1", row.labelIndex), caption, twipsRect(row.label),
              {.font = arabicFont(21.75), .text = colour::kDarkRed});
   }
-  new Cell(this, QStringLiteral("Label2"), toQString(content::kPrayerText), twipsRect(240, 5520, 10575, 3735),
+  new Cell(this, QStringLiteral("Label2"), toQString(content::kPrayerText), twipsRect(kLayout.prayer),
            {.font = arabicFont(18), .text = colour::kMaroon, .alignment = kCentredTop, .wrap = true});
 
   std::vector<QWidget *> order;
-  for (std::size_t i = 0; i < kRows.size(); ++i) {
+  for (std::size_t i = 0; i < kLayout.rows.size(); ++i) {
     auto *box = new QComboBox(this);
     box->setObjectName(indexedName("Combo1", i));
-    box->setGeometry(twipsRect(kRows[i].boxX, 1080 + 720 * static_cast<int>(i), 855, 450));
+    box->setGeometry(twipsRect(kLayout.rows[i].box));
     box->setFont(arabicFont(14.25));
     box->setLayoutDirection(Qt::RightToLeft);
     box->setEditable(true);
@@ -76,8 +86,8 @@ ConsiderationsScreen::ConsiderationsScreen() : ScreenWindow(Screen::Consideratio
     order.push_back(box);
   }
 
-  QPushButton *exit = makeStandardButton(this, QStringLiteral("Command1"), toQString(content::kExitButton),
-                                         twipsRect(240, 8640, 855, 615));
+  QPushButton *exit =
+      makeStandardButton(this, QStringLiteral("Command1"), toQString(content::kExitButton), twipsRect(kLayout.exit));
   connect(exit, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
   order.push_back(exit);
   ui::setTabOrder(order);

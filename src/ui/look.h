@@ -19,6 +19,12 @@ constexpr int pixelsOfTwips(int t) { return t / 15; }
 inline QRect twipsRect(int x, int y, int w, int h) {
   return {pixelsOfTwips(x), pixelsOfTwips(y), pixelsOfTwips(w), pixelsOfTwips(h)};
 }
+/// A control's place and size in twips, as a screen's table of places states it.
+struct TwipsRect {
+  int x, y, w, h;
+  constexpr TwipsRect movedBy(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
+};
+inline QRect twipsRect(TwipsRect r) { return twipsRect(r.x, r.y, r.w, r.h); }
 
 inline constexpr int kClientWidthTwips = 10980;
 inline constexpr int kClientHeightTwips = 9495;

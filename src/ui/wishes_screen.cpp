@@ -55,35 +55,48 @@ private:
   }
 };
 
-/// One heading, Label2(i): its place in twips, its colour and point size.
+/// One heading, Label2(i): its place, its colour and point size.
 struct Heading {
-  int x, y, w, h;
+  TwipsRect place;
   const QColor &colour;
   qreal size;
 };
-const std::array<Heading, 5> kHeadings{{
-    {6600, 120, 4455, 735, colour::kRed, 27.75},
-    {840, 960, 10815, 735, colour::kPlum, 21.75},
-    {2880, 1440, 7695, 735, colour::kNavy, 20.25},
-    {2880, 2040, 7695, 495, colour::kDarkGreen, 20.25},
-    {8640, 3120, 2415, 735, colour::kBlack, 14.25},
-}};
-static_assert(kHeadings.size() == content::kWishesHeadings.size(), "one place for every heading");
+
+/// Where the wishes screen puts each control, in twips.
+struct Layout {
+  std::array<Heading, 5> headings;
+  TwipsRect entry, list, note, finalStage, back;
+};
+constexpr Layout kLayout{
+    .headings = {{
+        {{6600, 120, 4455, 735}, colour::kRed, 27.75},
+        {{840, 960, 10815, 735}, colour::kPlum, 21.75},
+        {{2880, 1440, 7695, 735}, colour::kNavy, 20.25},
+        {{2880, 2040, 7695, 495}, colour::kDarkGreen, 20.25},
+        {{8640, 3120, 2415, 735}, colour::kBlack, 14.25},
+    }},
+    .entry = {4920, 3120, 3735, 735},
+    .list = {4920, 4080, 3735, 3630},
+    .note = {3840, 7920, 4935, 375},
+    .finalStage = {9240, 8160, 1215, 615},
+    .back = {8760, 8880, 1695, 495},
+};
+static_assert(kLayout.headings.size() == content::kWishesHeadings.size(), "one place for every heading");
 } // namespace
 
 WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Screen::Wishes), m_wishes(wishes) {
   introduce(toQString(content::kWishesHeadings[0]),
             spokenLines({content::kWishesHeadings[1], content::kWishesHeadings[2], content::kWishesHeadings[3]}));
-  for (std::size_t i = 0; i < kHeadings.size(); ++i) {
-    const Heading &h = kHeadings[i];
+  for (std::size_t i = 0; i < kLayout.headings.size(); ++i) {
+    const Heading &h = kLayout.headings[i];
     // The narrow "press ENTER" label beside the entry box breaks its caption over two lines.
-    new Cell(this, indexedName("Label2", i), toQString(content::kWishesHeadings[i]), twipsRect(h.x, h.y, h.w, h.h),
+    new Cell(this, indexedName("Label2", i), toQString(content::kWishesHeadings[i]), twipsRect(h.place),
              {.font = arabicFont(h.size), .text = h.colour, .wrap = i == 4});
   }
 
   m_entry = new QLineEdit(this);
   m_entry->setObjectName(QStringLiteral("Text1"));
-  m_entry->setGeometry(twipsRect(4920, 3120, 3735, 735));
+  m_entry->setGeometry(twipsRect(kLayout.entry));
   m_entry->setFont(typedTextFont(arabicFont(21.75)));
   m_entry->setLayoutDirection(Qt::RightToLeft);
   m_entry->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
@@ -95,7 +108,7 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
 
   m_list = new QListWidget(this);
   m_list->setObjectName(QStringLiteral("List1"));
-  m_list->setGeometry(twipsRect(4920, 4080, 3735, 3630));
+  m_list->setGeometry(twipsRect(kLayout.list));
   m_list->setFont(typedTextFont(arabicFont(21.75)));
   m_list->setLayoutDirection(Qt::RightToLeft);
   m_list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -112,18 +125,18 @@ WishesScreen::WishesScreen(std::vector<std::string> &wishes) : ScreenWindow(Scre
 
   // The note and the two buttons use the window's default font, as every screen's buttons do.
   const QFont plain = defaultFont();
-  new Cell(this, QStringLiteral("Label1"), toQString(content::kWishesNote), twipsRect(3840, 7920, 4935, 375),
+  new Cell(this, QStringLiteral("Label1"), toQString(content::kWishesNote), twipsRect(kLayout.note),
            {.font = plain,
             .text = colour::kRed,
             .background = colour::buttonFace(),
             .alignment = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter});
 
   auto *finalStage = new FaceButton(this, QStringLiteral("Command1"), toQString(content::kFinalStageButton),
-                                    twipsRect(9240, 8160, 1215, 615), plain, colour::kFace);
+                                    twipsRect(kLayout.finalStage), plain, colour::kFace);
   connect(finalStage, &QPushButton::clicked, this, &ScreenWindow::forwardRequested);
 
   auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kSheetPreviousButton),
-                              twipsRect(8760, 8880, 1695, 495), plain, colour::kFace);
+                              twipsRect(kLayout.back), plain, colour::kFace);
   connect(back, &QPushButton::clicked, this, &ScreenWindow::backRequested);
 
   // The entry box comes first, so the student can type as soon as the screen shows.
