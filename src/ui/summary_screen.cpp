@@ -9,6 +9,7 @@
 #include "ui/result_widgets.h"
 #include "ui/widgets.h"
 
+#include <QMargins>
 #include <QPushButton>
 
 #include <utility>
@@ -17,28 +18,61 @@ namespace zelmora::ui {
 
 namespace {
 
-constexpr int kTableCellWidth = 1815;
-constexpr int kTableCellHeight = 375;
-// Title column, then the quadrant columns A, B, C, D from right to left.
-constexpr int kTitleLeft = 8640;
-constexpr std::array<int, 4> kQuadrantLefts{6840, 5040, 3240, 1440};
-constexpr int kHeaderTop = 840;
-constexpr std::array<int, 3> kTestTops{1200, 1560, 1920};
-constexpr int kTotalsTop = 2280;
-constexpr int kTopCodeTop = 2880;
-
-constexpr std::array<int, 6> kGridLefts{480, 2160, 3840, 5520, 7200, 8880};
-// The fifth row stands one row pitch below the fourth, where the wishes caption was laid out.
-constexpr std::array<int, 5> kGridTops{4080, 4800, 5520, 6240, 6960};
-constexpr int kGridCellWidth = 1455;
-constexpr int kGridCellHeight = 615;
+/// Where the summary puts each control, in twips. The table and the grid are given by the left
+/// edges of their columns, the tops of their rows and the size of one cell.
+struct Layout {
+  int tableCellWidth, tableCellHeight;
+  // Title column, then the quadrant columns A, B, C, D from right to left.
+  int titleLeft;
+  std::array<int, 4> quadrantLefts;
+  int headerTop;
+  std::array<int, 3> testTops;
+  int totalsTop, topCodeTop;
+  TwipsRect resultButton, gridHeading;
+  std::array<int, 6> gridLefts;
+  // The fifth row stands one row pitch below the fourth, where the wishes caption was laid out.
+  std::array<int, 5> gridTops;
+  int gridCellWidth, gridCellHeight;
+  QMargins noticePadding; // pixels around the word that stands in place of the grid
+  // Below the grid, as laid out before the fifth row: each moves down by kMoveDown.
+  TwipsRect wishesCaption, wishesBox, hint, wayOn, back, print;
+};
+constexpr Layout kLayout{
+    .tableCellWidth = 1815,
+    .tableCellHeight = 375,
+    .titleLeft = 8640,
+    .quadrantLefts = {6840, 5040, 3240, 1440},
+    .headerTop = 840,
+    .testTops = {1200, 1560, 1920},
+    .totalsTop = 2280,
+    .topCodeTop = 2880,
+    .resultButton = {5040, 2760, 1575, 615},
+    .gridHeading = {5400, 3480, 4935, 495},
+    .gridLefts = {480, 2160, 3840, 5520, 7200, 8880},
+    .gridTops = {4080, 4800, 5520, 6240, 6960},
+    .gridCellWidth = 1455,
+    .gridCellHeight = 615,
+    .noticePadding = {24, 12, 24, 12},
+    .wishesCaption = {6960, 6960, 3375, 495},
+    .wishesBox = {480, 7560, 9855, 615},
+    .hint = {480, 8400, 9735, 495},
+    .wayOn = {8280, 8880, 1935, 495},
+    .back = {6480, 8880, 1695, 495},
+    // In the corner left of the bottom buttons, one pixel row lower than they are: the hint
+    // line's last row reaches theirs.
+    .print = {480, 8880 + 15, 1935, 495},
+};
 // Everything below the grid moves down by one row pitch to make room for the fifth row, and the
 // window grows by as much, so those controls keep their order, spacing and horizontal places.
 constexpr int kMoveDown = 720;
 
+constexpr int kGridColumns = static_cast<int>(kLayout.gridLefts.size());
+
+QRect movedDown(TwipsRect place) { return twipsRect(place.movedBy(0, kMoveDown)); }
+
 /// The column (0 = left-most) of grid cell `index`: the first row runs right to left, the others
 /// left to right.
-int gridColumn(int index) { return index < 6 ? 5 - index : index % 6; }
+int gridColumn(int index) { return index < kGridColumns ? kGridColumns - 1 - index : index % kGridColumns; }
 
 QString quadrantName(int q) { return spokenGroup(kQuadrants[static_cast<std::size_t>(q)]); }
 
@@ -64,17 +98,18 @@ std::vector<Cell *> SummaryScreen::buildTable() {
   std::vector<Cell *> tableCells;
   auto cell = [this, windowText, &tableCells](const QString &name, const QString &text, int left, int top,
                                               const QColor &back) {
-    auto *made = new Cell(this, name, text, twipsRect(left, top, kTableCellWidth, kTableCellHeight),
+    auto *made = new Cell(this, name, text, twipsRect(left, top, kLayout.tableCellWidth, kLayout.tableCellHeight),
                           {.font = arabicFont(14.25), .text = windowText, .background = back, .border = true});
     tableCells.push_back(made);
     return made;
   };
 
-  cell(QStringLiteral("Label4"), toQString(content::kSummaryTestHeader), kTitleLeft, kHeaderTop, colour::kWhite);
+  cell(QStringLiteral("Label4"), toQString(content::kSummaryTestHeader), kLayout.titleLeft, kLayout.headerTop,
+       colour::kWhite);
   for (int q = 0; q < 4; ++q) {
     Cell *letter = cell(QStringLiteral("Label%1").arg(17 + q),
                         QString(QLatin1Char(quadrantLetter(kQuadrants[static_cast<std::size_t>(q)]))),
-                        kQuadrantLefts[static_cast<std::size_t>(q)], kHeaderTop, colour::kWhite);
+                        kLayout.quadrantLefts[static_cast<std::size_t>(q)], kLayout.headerTop, colour::kWhite);
     letter->setAccessibleName(quadrantName(q));
   }
 
@@ -82,30 +117,30 @@ std::vector<Cell *> SummaryScreen::buildTable() {
                                           QStringLiteral("Label1(1)")};
   for (std::size_t t = 0; t < 3; ++t) {
     const QString caption = toQString(content::kSummaryTestNames[t]);
-    cell(titleNames[t], caption, kTitleLeft, kTestTops[t], colour::kWhite);
+    cell(titleNames[t], caption, kLayout.titleLeft, kLayout.testTops[t], colour::kWhite);
     const QString spokenRow = toQString(content::kSummaryTestHeader) + QLatin1Char(' ') + caption;
     for (int q = 0; q < 4; ++q) {
       const QString value = QString::fromStdString(snapshot.cells[static_cast<std::size_t>(q)][t]);
       Cell *score = cell(
           QStringLiteral("%1%2").arg(QLatin1Char(quadrantLetter(kQuadrants[static_cast<std::size_t>(q)]))).arg(t + 1),
-          value, kQuadrantLefts[static_cast<std::size_t>(q)], kTestTops[t], colour::kFace);
+          value, kLayout.quadrantLefts[static_cast<std::size_t>(q)], kLayout.testTops[t], colour::kFace);
       score->setAccessibleName(spokenScore(spokenRow, q, value));
     }
   }
 
   const QString totalCaption = toQString(content::kSummaryTotalCaption);
-  cell(QStringLiteral("Label5"), totalCaption, kTitleLeft, kTotalsTop, colour::kWhite);
+  cell(QStringLiteral("Label5"), totalCaption, kLayout.titleLeft, kLayout.totalsTop, colour::kWhite);
   for (int q = 0; q < 4; ++q) {
     const QString value = QString::fromStdString(snapshot.totalTexts[static_cast<std::size_t>(q)]);
-    Cell *total =
-        cell(indexedName("TD", q), value, kQuadrantLefts[static_cast<std::size_t>(q)], kTotalsTop, colour::kWhite);
+    Cell *total = cell(indexedName("TD", q), value, kLayout.quadrantLefts[static_cast<std::size_t>(q)],
+                       kLayout.totalsTop, colour::kWhite);
     total->setAccessibleName(spokenScore(totalCaption, q, value));
   }
 
   const QString topCaption = toQString(content::kTopResultCaption);
-  cell(QStringLiteral("Label6"), topCaption, kTitleLeft, kTopCodeTop, colour::kWhite);
+  cell(QStringLiteral("Label6"), topCaption, kLayout.titleLeft, kLayout.topCodeTop, colour::kWhite);
   const QString code = QString::fromStdString(snapshot.code);
-  Cell *mmax = cell(QStringLiteral("Mmax"), code, kQuadrantLefts[0], kTopCodeTop, colour::kFace);
+  Cell *mmax = cell(QStringLiteral("Mmax"), code, kLayout.quadrantLefts[0], kLayout.topCodeTop, colour::kFace);
   mmax->setAccessibleName(topCaption + QStringLiteral(": ") + code);
   introduce(toQString(content::kSpokenSummaryTitle), mmax->accessibleName());
   return tableCells;
@@ -113,40 +148,38 @@ std::vector<Cell *> SummaryScreen::buildTable() {
 
 void SummaryScreen::buildResultArea(const std::vector<Cell *> &tableCells) {
   QPushButton *result = makeStandardButton(this, QStringLiteral("Command2"), toQString(content::kResultButton),
-                                           twipsRect(5040, 2760, 1575, 615));
+                                           twipsRect(kLayout.resultButton));
   connect(result, &QPushButton::clicked, this, &SummaryScreen::showResult);
 
-  makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading), twipsRect(5400, 3480, 4935, 495));
+  makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading), twipsRect(kLayout.gridHeading));
 
   for (int i = 0; i < kGridCells; ++i)
     m_grid[static_cast<std::size_t>(i)] =
         new ResultCell(this, i,
-                       twipsRect(kGridLefts[static_cast<std::size_t>(gridColumn(i))],
-                                 kGridTops[static_cast<std::size_t>(i / 6)], kGridCellWidth, kGridCellHeight));
+                       twipsRect(kLayout.gridLefts[static_cast<std::size_t>(gridColumn(i))],
+                                 kLayout.gridTops[static_cast<std::size_t>(i / kGridColumns)], kLayout.gridCellWidth,
+                                 kLayout.gridCellHeight));
 
   // Codes with no list: a word in place of the grid instead of thirty blank cells.
   m_noListNotice = new Cell(this, QStringLiteral("NoListNotice"), toQString(content::kNoListNotice),
-                            twipsRect(kGridLefts[0], kGridTops[0], kGridLefts[5] + kGridCellWidth - kGridLefts[0],
-                                      kGridTops[4] + kGridCellHeight - kGridTops[0]),
+                            twipsRect(kLayout.gridLefts[0], kLayout.gridTops[0],
+                                      kLayout.gridLefts.back() + kLayout.gridCellWidth - kLayout.gridLefts[0],
+                                      kLayout.gridTops.back() + kLayout.gridCellHeight - kLayout.gridTops[0]),
                             {.font = arabicFont(14.25),
                              .text = colour::windowText(),
                              .background = colour::kResultCell,
                              .border = true,
                              .wrap = true});
-  m_noListNotice->setPadding({24, 12, 24, 12});
+  m_noListNotice->setPadding(kLayout.noticePadding);
   m_noListNotice->hide();
 
-  makeTitle(this, QStringLiteral("Label1(2)"), toQString(content::kWishesCaption),
-            twipsRect(6960, 6960 + kMoveDown, 3375, 495));
-  m_wishesBox = new WishesBox(this, twipsRect(480, 7560 + kMoveDown, 9855, 615));
-  const std::vector<QWidget *> footer =
-      buildFooter({.hint = twipsRect(480, 8400 + kMoveDown, 9735, 495),
-                   .wayOn = twipsRect(8280, 8880 + kMoveDown, 1935, 495),
-                   .back = twipsRect(6480, 8880 + kMoveDown, 1695, 495),
-                   // In the corner left of the bottom buttons, one pixel row lower than they are:
-                   // the hint line's last row reaches theirs.
-                   .print = twipsRect(480, 8880 + kMoveDown + 15, 1935, 495),
-                   .waitsForResult = true});
+  makeTitle(this, QStringLiteral("Label1(2)"), toQString(content::kWishesCaption), movedDown(kLayout.wishesCaption));
+  m_wishesBox = new WishesBox(this, movedDown(kLayout.wishesBox));
+  const std::vector<QWidget *> footer = buildFooter({.hint = movedDown(kLayout.hint),
+                                                     .wayOn = movedDown(kLayout.wayOn),
+                                                     .back = movedDown(kLayout.back),
+                                                     .print = movedDown(kLayout.print),
+                                                     .waitsForResult = true});
 
   // The keyboard reads the table and the grid as one stop each, in reading order; the grid only
   // once it shows a result.

@@ -14,55 +14,65 @@ namespace zelmora::ui {
 
 namespace {
 
-/// Where each three-quadrant screen puts its controls, in twips, as laid out for it.
+/// Where one three-quadrant screen puts its controls, in twips, as laid out for it. Below the
+/// grid, each moves down by kMoveDown.
 struct Places {
-  QPoint heading, code;
-  int gridRight, gridTop; // left edge of the right-most column; top of row 1
-  QPoint caption, box, hint, button;
+  TwipsRect heading, code;
+  TwipsRect firstCell; // the right-most cell of row 1
+  TwipsRect caption, wishes, hint, wayOn;
+  TwipsRect print; // in the bottom corner across from the way on, under the wishes box's left edge
   std::chrono::milliseconds hintPeriod;
 };
 
-const Places &placesOf(ThreeQuadrantScreen code) {
-  static const std::array<Places, 4> places{{
-      {.heading = {5400, 240},
-       .code = {3960, 240},
-       .gridRight = 8880,
-       .gridTop = 960,
-       .caption = {6960, 6360},
-       .box = {1080, 6960},
-       .hint = {720, 7800},
-       .button = {8400, 8640},
-       .hintPeriod = period::kHint},
-      {.heading = {5160, 360},
-       .code = {3720, 360},
-       .gridRight = 8640,
-       .gridTop = 1080,
-       .caption = {6720, 6480},
-       .box = {840, 7080},
-       .hint = {480, 8040},
-       .button = {8160, 8880},
-       .hintPeriod = period::kHint},
-      {.heading = {5280, 240},
-       .code = {3840, 240},
-       .gridRight = 8760,
-       .gridTop = 960,
-       .caption = {6840, 6360},
-       .box = {960, 6960},
-       .hint = {600, 7920},
-       .button = {8280, 8760},
-       .hintPeriod = period::kHint},
-      {.heading = {5160, 360},
-       .code = {3720, 360},
-       .gridRight = 8640,
-       .gridTop = 1080,
-       .caption = {6720, 6480},
-       .box = {840, 7080},
-       .hint = {480, 7920},
-       .button = {8160, 8760},
-       .hintPeriod = period::kHintBcd},
-  }};
-  return places[static_cast<std::size_t>(code)];
-}
+/// Where the three-quadrant screens put their controls: each its own places, one grid's pitches.
+struct Layout {
+  std::array<Places, 4> screens; // ABC, ABD, ACD, BCD
+  int columnPitch, rowPitch; // from one grid cell to the next, leftwards and down
+};
+constexpr Layout kLayout{
+    .screens = {{
+        {.heading = {5400, 240, 4935, 495},
+         .code = {3960, 240, 1455, 495},
+         .firstCell = {8880, 960, 1455, 495},
+         .caption = {6960, 6360, 3375, 495},
+         .wishes = {1080, 6960, 9255, 615},
+         .hint = {720, 7800, 9735, 495},
+         .wayOn = {8400, 8640, 1935, 495},
+         .print = {1080, 8640, 1935, 495},
+         .hintPeriod = period::kHint},
+        {.heading = {5160, 360, 4935, 495},
+         .code = {3720, 360, 1455, 495},
+         .firstCell = {8640, 1080, 1455, 495},
+         .caption = {6720, 6480, 3375, 495},
+         .wishes = {840, 7080, 9255, 615},
+         .hint = {480, 8040, 9735, 495},
+         .wayOn = {8160, 8880, 1935, 495},
+         .print = {840, 8880, 1935, 495},
+         .hintPeriod = period::kHint},
+        {.heading = {5280, 240, 4935, 495},
+         .code = {3840, 240, 1455, 495},
+         .firstCell = {8760, 960, 1455, 495},
+         .caption = {6840, 6360, 3375, 495},
+         .wishes = {960, 6960, 9255, 615},
+         .hint = {600, 7920, 9735, 495},
+         .wayOn = {8280, 8760, 1935, 495},
+         .print = {960, 8760, 1935, 495},
+         .hintPeriod = period::kHint},
+        {.heading = {5160, 360, 4935, 495},
+         .code = {3720, 360, 1455, 495},
+         .firstCell = {8640, 1080, 1455, 495},
+         .caption = {6720, 6480, 3375, 495},
+         .wishes = {840, 7080, 9255, 615},
+         .hint = {480, 7920, 9735, 495},
+         .wayOn = {8160, 8760, 1935, 495},
+         .print = {840, 8760, 1935, 495},
+         .hintPeriod = period::kHintBcd},
+    }},
+    .columnPitch = 1560,
+    .rowPitch = 600,
+};
+
+constexpr int kColumns = 6; // places in a grid row
 
 /// One grid row: the index in the right-most place and the step to the next place leftwards.
 struct GridRow {
@@ -101,56 +111,43 @@ constexpr std::array<GridRow, 12> kRowsAbdBcd{{
     {66, 1},
 }};
 
-constexpr int kColumnPitch = 1560;
-constexpr int kRowPitch = 600;
-constexpr int kCellWidth = 1455;
-constexpr int kCellHeight = 495;
-constexpr int kWishesBoxWidth = 9255;
 // The controls below the grid move down together by the three further rows, keeping their order,
 // places across and sizes, and the window grows by as much.
-constexpr int kMoveDown = 3 * kRowPitch;
+constexpr int kMoveDown = 3 * kLayout.rowPitch;
 
-QPoint below(QPoint p) { return {p.x(), p.y() + kMoveDown}; }
+QRect below(TwipsRect place) { return twipsRect(place.movedBy(0, kMoveDown)); }
 
 } // namespace
 
 ThreeQuadrantResultScreen::ThreeQuadrantResultScreen(Screen which, ThreeQuadrantScreen code, SummarySnapshot snapshot,
                                                      std::vector<std::string> wishes)
     : ResultScreen(which, std::move(snapshot)), m_code(code), m_wishesShown(std::move(wishes)) {
-  const Places &at = placesOf(code);
+  const Places &at = kLayout.screens[static_cast<std::size_t>(code)];
   // Said on arrival, as the summary says a list: the code, then the first entries and the hint.
   introduce(toQString(content::kGridHeading) + QLatin1Char(' ') + toQString(threeQuadrantCode(code)),
             spokenFirstEntries(threeQuadrantList(code)) + QStringLiteral(". ") + toQString(content::kHintLine));
   setFixedSize(pixelsOfTwips(kClientWidthTwips), pixelsOfTwips(kClientHeightTwips + kMoveDown));
 
-  makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading),
-            twipsRect(at.heading.x(), at.heading.y(), 4935, 495));
-  makeTitle(this, QStringLiteral("Label1(1)"), toQString(threeQuadrantCode(code)),
-            twipsRect(at.code.x(), at.code.y(), 1455, 495));
+  makeTitle(this, QStringLiteral("Label1(0)"), toQString(content::kGridHeading), twipsRect(at.heading));
+  makeTitle(this, QStringLiteral("Label1(1)"), toQString(threeQuadrantCode(code)), twipsRect(at.code));
 
   const auto &rows = (code == ThreeQuadrantScreen::Abc || code == ThreeQuadrantScreen::Acd) ? kRowsAbcAcd : kRowsAbdBcd;
   std::array<std::vector<Cell *>, kRowsAbcAcd.size()> rowCells;
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    const int top = at.gridTop + static_cast<int>(r) * kRowPitch;
-    for (int place = 0; place < 6; ++place) {
+    for (int place = 0; place < kColumns; ++place) {
       const int index = rows[r].first + rows[r].step * place;
-      auto *cell =
-          new ResultCell(this, index, twipsRect(at.gridRight - place * kColumnPitch, top, kCellWidth, kCellHeight));
+      auto *cell = new ResultCell(
+          this, index,
+          twipsRect(at.firstCell.movedBy(-place * kLayout.columnPitch, static_cast<int>(r) * kLayout.rowPitch)));
       m_cells[static_cast<std::size_t>(index)] = cell;
       rowCells[r].push_back(cell);
     }
   }
 
-  const QPoint caption = below(at.caption), box = below(at.box), hint = below(at.hint), button = below(at.button);
-  makeTitle(this, QStringLiteral("Label1(2)"), toQString(content::kWishesCaption),
-            twipsRect(caption.x(), caption.y(), 3375, 495));
-  m_wishes = new WishesBox(this, twipsRect(box.x(), box.y(), kWishesBoxWidth, 615));
-  const std::vector<QWidget *> footer = buildFooter({
-      .hint = twipsRect(hint.x(), hint.y(), 9735, 495),
-      .wayOn = twipsRect(button.x(), button.y(), 1935, 495),
-      // In the bottom corner across from the way on, under the wishes box's left edge.
-      .print = twipsRect(box.x(), button.y(), 1935, 495),
-  });
+  makeTitle(this, QStringLiteral("Label1(2)"), toQString(content::kWishesCaption), below(at.caption));
+  m_wishes = new WishesBox(this, below(at.wishes));
+  const std::vector<QWidget *> footer =
+      buildFooter({.hint = below(at.hint), .wayOn = below(at.wayOn), .print = below(at.print)});
   // The keyboard reads the grid as one stop, row by row from the right, before the wishes.
   std::vector<Cell *> reading;
   for (const auto &cells : rowCells) reading.insert(reading.end(), cells.begin(), cells.end());
