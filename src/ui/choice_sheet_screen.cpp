@@ -20,22 +20,13 @@ namespace zelmora::ui {
 
 namespace {
 
-// Box cells inside a frame: columns from the rightmost (first in reading order) leftwards.
-constexpr std::array<int, 4> kColumnX{3360, 2280, 1200, 120};
-constexpr int kBoxWidth = 855;
-constexpr int kBoxHeight = 615;
-constexpr int kFrameWidth = 4455;
-constexpr int kBandHeight = 615;
-
 /// One group's frame and the item in each cell, row by row, each row from its rightmost cell.
 struct GroupPlace {
   Quadrant group;
   const char *boxArray = nullptr;
   const char *frameName = nullptr;
-  int frameX;
-  int frameY;
-  int frameHeight;
-  std::array<int, 4> rowY;
+  TwipsRect frame;
+  std::array<int, 4> rowY; // the tops of its rows of boxes, inside the frame
   std::vector<std::vector<int>> rows;
 };
 
@@ -49,107 +40,112 @@ struct WindowRow {
 /// Everything in which the two sheets differ.
 struct SheetPlace {
   const content::SheetCatalogue *catalogue = nullptr;
-  int bandY;
-  std::array<int, 4> heading; // x, y, width, height
-  QColor headingColour;
+  TwipsRect band, heading;
+  const QColor &headingColour;
   qreal headingPoints;
   std::array<GroupPlace, 4> groups; // in reading order: D, A, C, B
   std::optional<WindowRow> windowRowOfD;
-  int captionY;
-  int counterY;
-  int nextY;
-  int backY;
+  // The counter row: A's caption and counter at the left, then B, C, D and the total, counterPitch
+  // apart.
+  TwipsRect caption, counter;
+  TwipsRect next, back;
 };
 
-const SheetPlace &placeOf(SheetKind kind) {
-  static const SheetPlace subjects{
-      &content::kSubjectCatalogue,
-      120,
-      {840, 120, 9735, 735},
-      colour::kCrimson,
-      27.75,
-      {{
-          {Quadrant::D, "Check1", "Frame1", 6000, 960, 3135, {480, 1320, 2160, 3000}, {{0, 1, 2, 3}, {5, 4, 6, 7}}},
-          {Quadrant::A,
-           "Check2",
-           "Frame2",
-           960,
-           960,
-           3135,
-           {480, 1320, 2160, 3000},
-           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}}},
-          {Quadrant::C,
-           "Check3",
-           "Frame3",
-           6000,
-           4440,
-           3735,
-           {480, 1320, 2160, 3000},
-           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}}},
-          {Quadrant::B,
-           "Check4",
-           "Frame4",
-           960,
-           4440,
-           3735,
-           {480, 1320, 2160, 3000},
-           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}}},
-      }},
-      // The third row of D stands on the window, where the frame's third row would be.
-      WindowRow{{9360, 8280, 7200, 6120}, 3120, {9, 8, 10, 11}},
-      8520,
-      8760,
-      8280,
-      8880,
-  };
-  static const SheetPlace jobs{
-      &content::kJobCatalogue,
-      240,
-      {0, 240, 10935, 735},
-      colour::kNavy,
-      24.0,
-      {{
-          {Quadrant::D,
-           "Check1",
-           "Frame1",
-           6000,
-           960,
-           3495,
-           {360, 1200, 2040, 2760},
-           {{0, 1, 2, 3}, {5, 4, 6, 7}, {8, 9, 10, 11}, {12}}},
-          {Quadrant::A,
-           "Check2",
-           "Frame2",
-           960,
-           960,
-           3495,
-           {360, 1200, 2040, 2760},
-           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13}}},
-          {Quadrant::C,
-           "Check3",
-           "Frame3",
-           6000,
-           4680,
-           3735,
-           {480, 1320, 2160, 3000},
-           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 11, 10, 9}}},
-          {Quadrant::B,
-           "Check4",
-           "Frame4",
-           960,
-           4680,
-           3735,
-           {480, 1320, 2160, 3000},
-           {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14}}},
-      }},
-      std::nullopt,
-      8640,
-      8880,
-      8520,
-      9000,
-  };
-  return kind == SheetKind::Subjects ? subjects : jobs;
-}
+/// Where the choice sheets put each control, in twips.
+struct Layout {
+  // Box cells inside a frame: columns from the rightmost (first in reading order) leftwards.
+  std::array<int, 4> columnX;
+  int boxWidth, boxHeight;
+  int counterPitch;
+  SheetPlace subjects, jobs;
+};
+const Layout kLayout{
+    .columnX = {3360, 2280, 1200, 120},
+    .boxWidth = 855,
+    .boxHeight = 615,
+    .counterPitch = 1800,
+    .subjects =
+        {
+            .catalogue = &content::kSubjectCatalogue,
+            .band = {-120, 120, 11295, 615},
+            .heading = {840, 120, 9735, 735},
+            .headingColour = colour::kCrimson,
+            .headingPoints = 27.75,
+            .groups = {{
+                {Quadrant::D,
+                 "Check1",
+                 "Frame1",
+                 {6000, 960, 4455, 3135},
+                 {480, 1320, 2160, 3000},
+                 {{0, 1, 2, 3}, {5, 4, 6, 7}}},
+                {Quadrant::A,
+                 "Check2",
+                 "Frame2",
+                 {960, 960, 4455, 3135},
+                 {480, 1320, 2160, 3000},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}}},
+                {Quadrant::C,
+                 "Check3",
+                 "Frame3",
+                 {6000, 4440, 4455, 3735},
+                 {480, 1320, 2160, 3000},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}, {8}}},
+                {Quadrant::B,
+                 "Check4",
+                 "Frame4",
+                 {960, 4440, 4455, 3735},
+                 {480, 1320, 2160, 3000},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12}}},
+            }},
+            // The third row of D stands on the window, where the frame's third row would be.
+            .windowRowOfD = WindowRow{{9360, 8280, 7200, 6120}, 3120, {9, 8, 10, 11}},
+            .caption = {120, 8520, 1575, 255},
+            .counter = {120, 8760, 1575, 495},
+            .next = {9120, 8280, 1695, 495},
+            .back = {9120, 8880, 1695, 495},
+        },
+    .jobs =
+        {
+            .catalogue = &content::kJobCatalogue,
+            .band = {-120, 240, 11295, 615},
+            .heading = {0, 240, 10935, 735},
+            .headingColour = colour::kNavy,
+            .headingPoints = 24.0,
+            .groups = {{
+                {Quadrant::D,
+                 "Check1",
+                 "Frame1",
+                 {6000, 960, 4455, 3495},
+                 {360, 1200, 2040, 2760},
+                 {{0, 1, 2, 3}, {5, 4, 6, 7}, {8, 9, 10, 11}, {12}}},
+                {Quadrant::A,
+                 "Check2",
+                 "Frame2",
+                 {960, 960, 4455, 3495},
+                 {360, 1200, 2040, 2760},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13}}},
+                {Quadrant::C,
+                 "Check3",
+                 "Frame3",
+                 {6000, 4680, 4455, 3735},
+                 {480, 1320, 2160, 3000},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 11, 10, 9}}},
+                {Quadrant::B,
+                 "Check4",
+                 "Frame4",
+                 {960, 4680, 4455, 3735},
+                 {480, 1320, 2160, 3000},
+                 {{0, 1, 2, 3}, {4, 5, 6, 7}, {8, 9, 10, 11}, {12, 13, 14}}},
+            }},
+            .windowRowOfD = std::nullopt,
+            .caption = {120, 8640, 1575, 255},
+            .counter = {120, 8880, 1575, 495},
+            .next = {9120, 8520, 1695, 495},
+            .back = {9120, 9000, 1695, 495},
+        },
+};
+
+const SheetPlace &placeOf(SheetKind kind) { return kind == SheetKind::Subjects ? kLayout.subjects : kLayout.jobs; }
 
 QString counterPhrase(Quadrant group) { return toQString(content::kSpokenPicksOf) + spokenGroup(group); }
 QString withValue(const QString &what, const QString &value) {
@@ -198,8 +194,8 @@ protected:
       drawFrame(p, border.translated(step, step), line, colour::kWhite);
     }
 
-    const QRect caption(qRound(6 * m_zoom), 0, metrics.horizontalAdvance(title()) + qRound(4 * m_zoom),
-                        metrics.height());
+    const QRect caption(qRound(kCaptionLeft * m_zoom), 0,
+                        metrics.horizontalAdvance(title()) + qRound(kCaptionRoom * m_zoom), metrics.height());
     p.fillRect(caption, ground);
     p.setFont(m_captionFont);
     p.setPen(high ? contrast::kText : colour::kGroupCaption);
@@ -207,6 +203,11 @@ protected:
   }
 
 private:
+  // The caption's gap in the border, in pixels at zoom 1: where it starts, and how much wider than
+  // the letter it is.
+  static constexpr int kCaptionLeft = 6;
+  static constexpr int kCaptionRoom = 4;
+
   QFont m_captionFont;
   double m_zoom = 1;
 };
@@ -219,16 +220,15 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
   const content::SheetCatalogue &catalogue = *place.catalogue;
 
   // Back to front: band, heading, frames with their boxes, the window row of D, counters, buttons.
-  new Shape(this, QStringLiteral("Sh1"), twipsRect(-120, place.bandY, 11295, kBandHeight),
+  new Shape(this, QStringLiteral("Sh1"), twipsRect(place.band),
             {.kind = Shape::Kind::Rectangle, .pen = colour::windowText(), .penWidth = 1, .fill = colour::kWhite});
-  const QRect headingRect = twipsRect(place.heading[0], place.heading[1], place.heading[2], place.heading[3]);
   const QString headingText = toQString(catalogue.heading);
   introduce(headingText.simplified());
-  auto *heading = new Cell(this, QStringLiteral("Label2"), headingText, headingRect,
+  auto *heading = new Cell(this, QStringLiteral("Label2"), headingText, twipsRect(place.heading),
                            {.font = arabicFont(place.headingPoints), .text = place.headingColour});
   // The heading reaches below its band; centred on the band, the taller line of the free Arabic
   // face sits where the layout's face put its letters, inside the band's two lines.
-  heading->setPadding({0, 0, 0, pixelsOfTwips(place.heading[3] - kBandHeight)});
+  heading->setPadding({0, 0, 0, pixelsOfTwips(place.heading.h - place.band.h)});
 
   std::vector<QWidget *> readingOrder;
   auto addBox = [&](QWidget *parent, Quadrant group, const char *array, int item, const QRect &geometry) {
@@ -249,36 +249,33 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
   };
 
   for (const GroupPlace &g : place.groups) {
-    auto *frame = new GroupFrame(this, QString::fromLatin1(g.frameName), g.group,
-                                 twipsRect(g.frameX, g.frameY, kFrameWidth, g.frameHeight));
+    auto *frame = new GroupFrame(this, QString::fromLatin1(g.frameName), g.group, twipsRect(g.frame));
     for (std::size_t row = 0; row < g.rows.size(); ++row)
       for (std::size_t column = 0; column < g.rows[row].size(); ++column)
         addBox(frame, g.group, g.boxArray, g.rows[row][column],
-               twipsRect(kColumnX[column], g.rowY[row], kBoxWidth, kBoxHeight));
+               twipsRect(kLayout.columnX[column], g.rowY[row], kLayout.boxWidth, kLayout.boxHeight));
     if (g.group == Quadrant::D && place.windowRowOfD) {
       const WindowRow &row = *place.windowRowOfD;
       for (std::size_t column = 0; column < row.items.size(); ++column)
         addBox(this, Quadrant::D, g.boxArray, row.items[column],
-               twipsRect(row.x[column], row.y, kBoxWidth, kBoxHeight));
+               twipsRect(row.x[column], row.y, kLayout.boxWidth, kLayout.boxHeight));
     }
   }
   // The window row was made before the later frames: keep it in front of every frame.
   for (FaceButton *box : m_boxes[quadrantIndex(Quadrant::D)])
     if (box->parentWidget() == this) box->raise();
 
-  // The counter row: A at the left, the total at the right.
   const Cell::Look captionLook{
       .font = arabicFont(11.25), .text = colour::buttonText(), .background = colour::buttonFace()};
   const Cell::Look counterLook{.font = arabicFont(15.75), .text = colour::kBlack, .background = colour::kFace};
-  constexpr std::array<int, 5> kCounterX{120, 1920, 3720, 5520, 7320};
   const std::array<QString, 5> counterNames{QStringLiteral("Aa"), QStringLiteral("Bb"), QStringLiteral("Cc"),
                                             QStringLiteral("Dd"), QStringLiteral("TOTAL")};
-  for (std::size_t i = 0; i < kCounterX.size(); ++i) {
+  for (std::size_t i = 0; i < counterNames.size(); ++i) {
+    const int right = kLayout.counterPitch * static_cast<int>(i);
     const QString caption =
         i < 4 ? QString(QLatin1Char(quadrantLetter(kQuadrants[i]))) : toQString(content::kSheetTotalCaption);
-    new Cell(this, indexedName("Label1", i), caption, twipsRect(kCounterX[i], place.captionY, 1575, 255), captionLook);
-    auto *counter =
-        new Cell(this, counterNames[i], QString(), twipsRect(kCounterX[i], place.counterY, 1575, 495), counterLook);
+    new Cell(this, indexedName("Label1", i), caption, twipsRect(place.caption.movedBy(right, 0)), captionLook);
+    auto *counter = new Cell(this, counterNames[i], QString(), twipsRect(place.counter.movedBy(right, 0)), counterLook);
     if (i < 4)
       m_counters[i] = counter;
     else
@@ -286,9 +283,9 @@ ChoiceSheetScreen::ChoiceSheetScreen(Screen which, SheetKind kind, ChoiceSheet &
   }
 
   auto *next = new FaceButton(this, QStringLiteral("Command2"), toQString(content::kNextTestButton),
-                              twipsRect(9120, place.nextY, 1695, 495), QFont(), colour::kFace);
+                              twipsRect(place.next), QFont(), colour::kFace);
   auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kSheetPreviousButton),
-                              twipsRect(9120, place.backY, 1695, 495), QFont(), colour::kFace);
+                              twipsRect(place.back), QFont(), colour::kFace);
   connect(next, &QAbstractButton::clicked, this, &ChoiceSheetScreen::nextClicked);
   connect(back, &QAbstractButton::clicked, this, &ChoiceSheetScreen::backClicked);
   readingOrder.push_back(next);

@@ -17,42 +17,86 @@ namespace zelmora::ui {
 
 namespace {
 
-/// What sets the four tests apart on screen; every other place is shared.
+/// What sets the four tests apart on screen, places and colours.
 struct TestLook {
-  int bandX; // Sh1, the white title band
-  int titleX; // Label1(0)
-  QColor titleColour;
-  int buttonsX; // Command2, and Command3 below it
-  int legendX; // Label4(0..2)
-  int legendY; // the line for 3; the lines for 1 and 0 follow 480 apart
-  QColor mark; // unanswered rows' boxes after a refused next
+  TwipsRect band; // Sh1, the white title band
+  TwipsRect title; // Label1(0)
+  const QColor &titleColour;
+  TwipsRect next;
+  std::optional<TwipsRect> back; // none on the first test
+  // The line for 3 and its digit square, which lies 1080 to 1455 left of the line's right end,
+  // where the line prints its digit. The lines for 1 and 0 follow, legendPitch apart.
+  TwipsRect legendLine, legendSquare;
+  const QColor &mark; // unanswered rows' boxes after a refused next
 };
 
-const std::array<TestLook, 4> kLooks{{
-    {-240, 8520, colour::kRed, 8760, 5280, 7920, colour::kRed},
-    {-120, 8640, colour::kTestBTitle, 8760, 3480, 7800, colour::kBlue},
-    {-120, 8640, colour::kTestCTitle, 8760, 3480, 7680, colour::kGreen},
-    {-120, 8640, colour::kPurple, 8640, 3360, 7680, colour::kRed},
-}};
+/// Where the statement tests put each control, in twips.
+struct Layout {
+  TwipsRect outline; // Shape2, behind the rows
+  // Row 1's number, statement and boxes (by value: the "0" box is the rightmost); each further
+  // row lies rowPitch lower.
+  TwipsRect number, statement;
+  std::array<TwipsRect, 3> boxes;
+  int rowPitch;
+  TwipsRect total;
+  int legendPitch;
+  std::array<TestLook, 4> tests; // A, B, C, D
+};
+constexpr Layout kLayout{
+    .outline = {360, 2040, 10095, 5055},
+    .number = {9720, 2160, 615, 375},
+    .statement = {2160, 2160, 7455, 375},
+    .boxes = {{{1680, 2160, 375, 375}, {1080, 2160, 375, 375}, {480, 2160, 375, 375}}},
+    .rowPitch = 480,
+    .total = {360, 7200, 1815, 495},
+    .legendPitch = 480,
+    .tests = {{
+        {.band = {-240, 240, 11295, 495},
+         .title = {8520, 240, 2055, 495},
+         .titleColour = colour::kRed,
+         .next = {8760, 7200, 1695, 495},
+         .back = std::nullopt,
+         .legendLine = {5280, 7920, 4935, 375},
+         .legendSquare = {8760, 7920, 375, 375},
+         .mark = colour::kRed},
+        {.band = {-120, 240, 11295, 495},
+         .title = {8640, 240, 2055, 495},
+         .titleColour = colour::kTestBTitle,
+         .next = {8760, 7200, 1695, 495},
+         .back = TwipsRect{8760, 7800, 1695, 495},
+         .legendLine = {3480, 7800, 4935, 375},
+         .legendSquare = {6960, 7800, 375, 375},
+         .mark = colour::kBlue},
+        {.band = {-120, 240, 11295, 495},
+         .title = {8640, 240, 2055, 495},
+         .titleColour = colour::kTestCTitle,
+         .next = {8760, 7200, 1695, 495},
+         .back = TwipsRect{8760, 7800, 1695, 495},
+         .legendLine = {3480, 7680, 4935, 375},
+         .legendSquare = {6960, 7680, 375, 375},
+         .mark = colour::kGreen},
+        {.band = {-120, 240, 11295, 495},
+         .title = {8640, 240, 2055, 495},
+         .titleColour = colour::kPurple,
+         .next = {8640, 7200, 1695, 495},
+         .back = TwipsRect{8640, 7800, 1695, 495},
+         .legendLine = {3360, 7680, 4935, 375},
+         .legendSquare = {6840, 7680, 375, 375},
+         .mark = colour::kRed},
+    }},
+};
 
-constexpr int kRowTop = 2160;
-constexpr int kRowPitch = 480;
-constexpr int kRowHeight = 375;
-constexpr int kLegendWidth = 4935;
-constexpr int kLegendPitch = 480;
-
-// The boxes of a row, by value: the "0" box is the rightmost.
+// The boxes of a row, by value.
 struct RatingBox {
   Rating rating;
   const char *arrayName = nullptr;
-  int x;
   std::string_view caption;
   const std::string_view *toolTip = nullptr;
 };
 const std::array<RatingBox, 3> kRatingBoxes{{
-    {Rating::Zero, "Check1", 1680, content::kBoxCaption0, &content::kBoxToolTip0},
-    {Rating::One, "Check2", 1080, content::kBoxCaption1, &content::kBoxToolTip1},
-    {Rating::Three, "Check3", 480, content::kBoxCaption3, &content::kBoxToolTip3},
+    {Rating::Zero, "Check1", content::kBoxCaption0, &content::kBoxToolTip0},
+    {Rating::One, "Check2", content::kBoxCaption1, &content::kBoxToolTip1},
+    {Rating::Three, "Check3", content::kBoxCaption3, &content::kBoxToolTip3},
 }};
 
 std::size_t boxSlot(Rating r) { return static_cast<std::size_t>(r); }
@@ -78,7 +122,7 @@ QColor statementColour(int row) {
 
 StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, StatementTest &test)
     : ScreenWindow(which), m_quadrant(quadrant), m_test(test) {
-  const TestLook &look = kLooks[quadrantIndex(quadrant)];
+  const TestLook &look = kLayout.tests[quadrantIndex(quadrant)];
   const content::StatementTestText &text = content::kStatementTests[quadrantIndex(quadrant)];
   const QColor buttonFace = colour::buttonFace();
   const QColor buttonText = colour::buttonText();
@@ -87,20 +131,20 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
             spokenLines({content::kLegendLines[0], content::kLegendLines[1], content::kLegendLines[2]}));
 
   // Back to front: the outline behind the grid, the title band, then the cells, then the controls.
-  new Shape(this, QStringLiteral("Shape2"), twipsRect(360, 2040, 10095, 5055), {});
-  new Shape(this, QStringLiteral("Sh1"), twipsRect(look.bandX, 240, 11295, 495), {.fill = colour::kWhite});
-  centreInk(*new Cell(this, QStringLiteral("Label1(0)"), toQString(text.title), twipsRect(look.titleX, 240, 2055, 495),
+  new Shape(this, QStringLiteral("Shape2"), twipsRect(kLayout.outline), {});
+  new Shape(this, QStringLiteral("Sh1"), twipsRect(look.band), {.fill = colour::kWhite});
+  centreInk(*new Cell(this, QStringLiteral("Label1(0)"), toQString(text.title), twipsRect(look.title),
                       {.font = arabicFont(21.75), .text = look.titleColour}));
 
   for (int row = 0; row < StatementTest::kRows; ++row) {
-    const int y = kRowTop + kRowPitch * row;
+    const int down = kLayout.rowPitch * row;
     const QColor background = rowBackground(row);
-    new Cell(this, indexedName("Label2", row), QString::number(row + 1), twipsRect(9720, y, 615, kRowHeight),
+    new Cell(this, indexedName("Label2", row), QString::number(row + 1), twipsRect(kLayout.number.movedBy(0, down)),
              {.font = sansFont(9.75), .text = colour::windowText(), .background = background, .border = true});
     // Test C prints its long second statement smaller.
     const qreal statementSize = (quadrant == Quadrant::C && row == 1) ? 12.0 : 14.25;
     const QString statement = toQString(text.statements[static_cast<std::size_t>(row)]);
-    const QRect place = twipsRect(2160, y, 7455, kRowHeight);
+    const QRect place = twipsRect(kLayout.statement.movedBy(0, down));
     centreInk(*new Cell(this, indexedName("Label2", row + 10), statement, place,
                         {.font = arabicFont(statementSize),
                          .text = statementColour(row),
@@ -110,7 +154,8 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
 
     for (const RatingBox &kind : kRatingBoxes) {
       auto *box = new FaceButton(this, indexedName(kind.arrayName, row), toQString(kind.caption),
-                                 twipsRect(kind.x, y, kRowHeight, kRowHeight), arabicFont(14.25), background);
+                                 twipsRect(kLayout.boxes[boxSlot(kind.rating)].movedBy(0, down)), arabicFont(14.25),
+                                 background);
       box->setCheckable(true);
       const QString meaning = toQString(*kind.toolTip);
       box->setToolTip(meaning);
@@ -133,21 +178,19 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
     }
   }
 
-  m_total = new Cell(this, QStringLiteral("Label3"), toQString(content::kTotalCaption), twipsRect(360, 7200, 1815, 495),
+  m_total = new Cell(this, QStringLiteral("Label3"), toQString(content::kTotalCaption), twipsRect(kLayout.total),
                      {.font = arabicFont(14.25), .text = buttonText, .background = buttonFace});
 
   for (int i = 0; i < 3; ++i) {
-    const int y = look.legendY + kLegendPitch * i;
+    const int down = kLayout.legendPitch * i;
     const QColor lineColour = i == 1 ? colour::kPurple : buttonText;
     const QString line = toQString(content::kLegendLines[static_cast<std::size_t>(i)]);
     const QString digit = toQString(content::kLegendDigits[static_cast<std::size_t>(i)]);
-    const QRect linePlace = twipsRect(look.legendX, y, kLegendWidth, 375);
+    const QRect linePlace = twipsRect(look.legendLine.movedBy(0, down));
     auto *lineCell = new LegendLine(
         this, indexedName("Label4", i), line, linePlace,
         {.font = arabicFont(14.25), .text = lineColour, .background = buttonFace, .alignment = readingStart});
-    // The digit box lies 1080 to 1455 left of the line's right end, where the line prints its digit.
-    const int boxX = look.legendX + kLegendWidth - 1455;
-    auto *box = new Cell(this, indexedName("Label4", i + 3), digit, twipsRect(boxX, y, 375, 375),
+    auto *box = new Cell(this, indexedName("Label4", i + 3), digit, twipsRect(look.legendSquare.movedBy(0, down)),
                          {.font = arabicFont(14.25), .text = buttonText, .background = colour::kFace});
     centreInk(*box);
     lineCell->setSquare(box);
@@ -156,16 +199,16 @@ StatementTestScreen::StatementTestScreen(Screen which, Quadrant quadrant, Statem
   QFont buttonFont = font();
   buttonFont.setBold(true);
   auto *next = new FaceButton(this, QStringLiteral("Command2"), toQString(content::kNextTestButton),
-                              twipsRect(look.buttonsX, 7200, 1695, 495), buttonFont, colour::kFace);
+                              twipsRect(look.next), buttonFont, colour::kFace);
   connect(next, &QAbstractButton::clicked, this, &StatementTestScreen::nextClicked);
   m_next = next;
   // Reading order: row by row from the top, each row's boxes from right to left, then the buttons.
   std::vector<QWidget *> order;
   for (const auto &row : m_boxes) order.insert(order.end(), row.begin(), row.end());
   order.push_back(next);
-  if (quadrant != Quadrant::A) {
+  if (look.back) {
     auto *back = new FaceButton(this, QStringLiteral("Command3"), toQString(content::kPreviousTestButton),
-                                twipsRect(look.buttonsX, 7800, 1695, 495), buttonFont, colour::kFace);
+                                twipsRect(*look.back), buttonFont, colour::kFace);
     connect(back, &QAbstractButton::clicked, this, &StatementTestScreen::backClicked);
     order.push_back(back);
   }
@@ -248,7 +291,7 @@ void StatementTestScreen::showTest() {
 
 void StatementTestScreen::showRow(int row) {
   const StatementTest &t = m_test;
-  const QColor face = t.isMarked(row) ? kLooks[quadrantIndex(m_quadrant)].mark : rowBackground(row);
+  const QColor face = t.isMarked(row) ? kLayout.tests[quadrantIndex(m_quadrant)].mark : rowBackground(row);
   for (const RatingBox &kind : kRatingBoxes) {
     FaceButton *box = m_boxes[static_cast<std::size_t>(row)][boxSlot(kind.rating)];
     // The test decides which boxes stand ticked; the button's own toggle is overruled quietly.
