@@ -99,6 +99,13 @@ QTimer *makeTimer(QObject *parent, std::chrono::milliseconds interval) {
 CreditsScreen::CreditsScreen() : ScreenWindow(Screen::Credits), m_timer(makeTimer(this, period::kCredits)) {
   introduce(toQString(content::kSpokenCreditsTitle),
             spokenLines({content::kLetterheadLines[0], content::kLetterheadLines[1], content::kLetterheadLines[2]}));
+  connect(m_timer, &QTimer::timeout, this, &CreditsScreen::timerTick);
+  m_timer->start();
+}
+
+void CreditsScreen::shownByFlow() {
+  if (m_built) return;
+  m_built = true;
   // Built back to front, so that each element is drawn over the ones before it:
   // the line, the green oval, the five texts inside it, the red ring, the letterhead, the contact line.
   verticalLine(this, QStringLiteral("Line1"), kCreditsLayout.line, colour::kCrimson);
@@ -126,9 +133,7 @@ CreditsScreen::CreditsScreen() : ScreenWindow(Screen::Credits), m_timer(makeTime
         letterhead);
   label(this, QStringLiteral("Label2(1)"), content::kContactLine, twipsRect(kCreditsLayout.contact),
         {.font = latinTextFont(arabicFont(18)), .text = colour::kMaroon});
-
-  connect(m_timer, &QTimer::timeout, this, &CreditsScreen::timerTick);
-  m_timer->start();
+  controlsAdded();
 }
 
 // Closing the window before the tick ends the run; the tick must not revive it.

@@ -7,12 +7,15 @@ class QTimer;
 
 namespace zelmora::ui {
 
-/// The credits screen, shown at start; gives way to the instructions after 1200 ms.
+/// The credits screen, shown at start; gives way to the instructions after 1200 ms. The first screen
+/// of every run: its window is on the screen before its controls are built, at its first showing,
+/// so that the window shows while the program's fonts are still being loaded.
 class CreditsScreen final : public ScreenWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(CreditsScreen)
 public:
   CreditsScreen();
+  void shownByFlow() override;
   void programEnded() override;
 
 private slots:
@@ -20,6 +23,7 @@ private slots:
 
 private:
   QTimer *m_timer = nullptr;
+  bool m_built = false;
 };
 
 /// The instructions screen; "ابدأ" opens test A.

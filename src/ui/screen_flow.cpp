@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 namespace zelmora::ui {
 
@@ -73,8 +74,9 @@ ScreenFlow::ScreenFlow() : m_record(std::make_unique<AssessmentRecord>()) {}
 
 ScreenFlow::~ScreenFlow() = default;
 
-void ScreenFlow::start() {
+void ScreenFlow::start(std::function<void()> onceShowing) {
   if (m_current || m_ended) return;
+  m_onceShowing = std::move(onceShowing);
   show(Credits);
 }
 
@@ -230,6 +232,7 @@ void ScreenFlow::show(Screen to) {
   fit(next, firstShowing);
   m_current = to;
   next.show();
+  if (m_onceShowing) std::exchange(m_onceShowing, {})();
   next.activateWindow();
   next.shownByFlow();
   emit screenShown(to);

@@ -9,6 +9,7 @@
 #include <QRect>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -48,8 +49,10 @@ public:
   ScreenFlow();
   ~ScreenFlow() override;
 
-  /// Shows the credits screen, the first of every run.
-  void start();
+  /// Shows the credits screen, the first of every run. `onceShowing`, where given, runs once its
+  /// window is on the screen and before its controls are built: the rest of the program's set-up
+  /// (ProgramStart::finish), which the window need not wait for.
+  void start(std::function<void()> onceShowing = {});
 
   /// Follows the table's row for `intent` on screen `from`; nothing happens unless `from` is the
   /// screen shown (a late request from a screen already left must not move the student).
@@ -111,6 +114,7 @@ private:
   std::array<std::unique_ptr<ScreenWindow>, 16> m_screens;
   std::optional<Screen> m_current;
   bool m_ended = false;
+  std::function<void()> m_onceShowing;
   double m_zoom = 1;
   std::optional<QRect> m_workArea;
   /// The window system's frame around a screen: a usual title bar and border until a shown window

@@ -205,15 +205,19 @@ void ScreenWindow::say(const QString &text) {
   emit said(text);
 }
 
-QSize ScreenWindow::layoutSize() const { return m_placed.empty() ? minimumSize() : m_layoutSize; }
+QSize ScreenWindow::layoutSize() const { return m_placesTaken ? m_layoutSize : minimumSize(); }
 
 void ScreenWindow::takePlaces() {
   m_layoutSize = minimumSize();
+  m_placesTaken = true;
+  const QList<QWidget *> children = findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+  keepPlaces({children.begin(), children.end()});
+}
+
+void ScreenWindow::keepPlaces(std::vector<QWidget *> pending) {
   // The controls the screen placed: its own children, and the boxes inside its group frames.
   // Anything else (a list's scroll bars, a combo box's popup, an open message box) is laid out by
   // its owner.
-  std::vector<QWidget *> pending;
-  for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) pending.push_back(child);
   while (!pending.empty()) {
     QWidget *w = pending.back();
     pending.pop_back();
@@ -224,9 +228,32 @@ void ScreenWindow::takePlaces() {
   }
 }
 
+void ScreenWindow::controlsAdded() {
+  std::vector<QWidget *> added;
+  for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow() ||
+        std::any_of(m_placed.begin(), m_placed.end(), [child](const Placed &p) { return p.widget == child; }))
+      continue;
+    added.push_back(child);
+    // Shown with the window, as it would have been, unless the screen hid it on purpose.
+    if (!child->testAttribute(Qt::WA_WState_ExplicitShowHide)) child->show();
+  }
+  if (!m_placesTaken) return; // still at zoom 1: a first zoom step takes every place
+  const std::size_t first = m_placed.size();
+  keepPlaces(std::move(added));
+  if (m_zoom == 1) return;
+  // The window's own font, zoomed from the application's as it stands now.
+  setFont(zoomed(QApplication::font(), m_zoom));
+  for (std::size_t i = first; i < m_placed.size(); ++i) {
+    const Placed &p = m_placed[i];
+    p.widget->setGeometry(zoomed(p.geometry, m_zoom));
+    if (p.ownFont) p.widget->setFont(zoomed(p.font, m_zoom));
+  }
+}
+
 void ScreenWindow::setZoom(double zoom) {
   if (zoom == m_zoom) return;
-  if (m_placed.empty()) takePlaces();
+  if (!m_placesTaken) takePlaces();
   m_zoom = zoom;
   setFixedSize(zoomed(m_layoutSize, zoom));
   // Controls in the window's own font (the standard buttons, the sheets' boxes) take it zoomed.

@@ -91,6 +91,9 @@ signals:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  /// Shows the controls a screen built after its window was shown, as the window shows those built
+  /// before, and places them at the screen's zoom.
+  void controlsAdded();
 
 private:
   /// A control as the screen placed it, at zoom 1.
@@ -101,6 +104,9 @@ private:
     bool ownFont;
   };
   void takePlaces();
+  /// Keeps the place of each control among `controls` (and of the boxes in its group frames) as
+  /// the screen set it, at zoom 1.
+  void keepPlaces(std::vector<QWidget *> controls);
   /// Ctrl+Plus, Ctrl+Minus and Ctrl+0, read for every screen by one filter of the application.
   static void addZoomKeys();
 
@@ -108,6 +114,7 @@ private:
   SpokenNotice *m_notice = nullptr; // what say() sends, made at the first saying
   double m_zoom = 1;
   QSize m_layoutSize;
+  bool m_placesTaken = false;
   std::vector<Placed> m_placed;
 };
 

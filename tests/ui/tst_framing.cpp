@@ -71,6 +71,52 @@ private slots:
     QCOMPARE(flow.current(), flow.screen(ui::Screen::Form15));
   }
 
+  // The run's first window is on the screen before its controls are built, while the rest of the
+  // program's set-up runs; once they are, each stands where, and draws as, it would on credits
+  // built whole, also where a small desktop draws the window smaller.
+  void creditsAreBuiltOnceTheirWindowShows_data() {
+    QTest::addColumn<QRect>("workArea");
+    QTest::newRow("room for the window") << QRect(0, 0, 8000, 8000);
+    QTest::newRow("a small desktop") << QRect(0, 0, 560, 480);
+  }
+  void creditsAreBuiltOnceTheirWindowShows() {
+    QFETCH(QRect, workArea);
+    ui::ScreenFlow flow;
+    flow.setWorkArea(workArea);
+    bool shownFirst = false;
+    qsizetype controlsFirst = -1;
+    flow.start([&] {
+      QWidget *window = flow.screen(ui::Screen::Form10);
+      shownFirst = window && window->isVisible();
+      controlsFirst = window ? window->findChildren<ui::Cell *>().size() : -1;
+    });
+    QVERIFY(shownFirst);
+    QCOMPARE(controlsFirst, 0);
+    auto *credits = flow.current();
+    QVERIFY(credits);
+    if (workArea.width() < 700) QVERIFY(credits->zoom() < 1);
+
+    // The same screen with its controls at zoom 1, then drawn at the first one's zoom.
+    ui::ScreenFlow whole;
+    whole.setWorkArea(QRect(0, 0, 8000, 8000));
+    whole.start();
+    whole.current()->setZoom(credits->zoom());
+    QCOMPARE(credits->size(), whole.current()->size());
+    QCOMPARE(credits->font(), whole.current()->font());
+    const QList<QWidget *> expected = whole.current()->findChildren<QWidget *>();
+    QVERIFY(expected.size() >= 10);
+    for (QWidget *want : expected) {
+      if (want->isWindow()) continue;
+      auto *got = control<QWidget>(credits, want->objectName());
+      // The credits hide nothing: every line, oval and text shows with the window.
+      QVERIFY2(got->isVisible(), qPrintable(want->objectName()));
+      QCOMPARE(got->geometry(), want->geometry());
+      QCOMPARE(got->font(), want->font());
+    }
+    flow.endProgram();
+    whole.endProgram();
+  }
+
   void creditsTickMovesOnAndStops() {
     ui::ScreenFlow flow;
     QWidget *credits = reach(flow, ui::Screen::Form10);
