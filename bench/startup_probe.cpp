@@ -1,4 +1,4 @@
-// Starts Zelmora through the same start-up function as its main and quits right after the first paint of the credits
+// Starts Zelmora through the same start (ProgramStart) as its main and quits right after the first paint of the credits
 // screen. With --all-screens it instead builds all sixteen screens, one after the other, and
 // prints the peak resident memory; with --idle SECONDS it opens a three-quadrant result screen,
 // lets its hint timer tick and prints the processor time used meanwhile.
@@ -44,8 +44,8 @@ long peakKiB() {
 
 int main(int argc, char *argv[]) {
   using zelmora::ui::Screen;
-  const auto application = zelmora::ui::startApplication(argc, argv);
-  QApplication &app = *application;
+  zelmora::ui::ProgramStart start(argc, argv);
+  QApplication &app = start.application();
   // What main builds, in its order.
   zelmora::ui::EngineSpeaker speaker;
   zelmora::ui::ScreenFlow flow;
@@ -53,7 +53,7 @@ int main(int argc, char *argv[]) {
   QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &app, [] { QCoreApplication::exit(0); });
 
   if (argc > 1 && std::strcmp(argv[1], "--all-screens") == 0) {
-    flow.start();
+    flow.start([&start] { start.finish(); });
     // Every screen in the order of a run, then the other three result screens.
     const Screen order[] = {Screen::Form15, Screen::Form1,  Screen::Form2,  Screen::Form3, Screen::Form4,
                             Screen::Form5,  Screen::Form6,  Screen::Form8,  Screen::Form7, Screen::Form11,
@@ -74,7 +74,7 @@ int main(int argc, char *argv[]) {
     QObject::connect(&flow, &zelmora::ui::ScreenFlow::screenShown, &creditsOver, [&](Screen shown) {
       if (shown == Screen::Form15) creditsOver.quit();
     });
-    flow.start();
+    flow.start([&start] { start.finish(); });
     creditsOver.exec();
     flow.jumpTo(Screen::Form14);
     QApplication::processEvents();
@@ -99,6 +99,6 @@ int main(int argc, char *argv[]) {
 
   zelmora::bench::QuitOnFirstPaint quit(QStringLiteral("Form10"));
   app.installEventFilter(&quit);
-  flow.start();
+  flow.start([&start] { start.finish(); });
   return QApplication::exec();
 }

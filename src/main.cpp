@@ -40,14 +40,15 @@ int main(int argc, char *argv[]) {
                  argv[0], argv[0]);
     return 1;
   }
-  const auto app = zelmora::ui::startApplication(argc, argv);
+  zelmora::ui::ProgramStart start(argc, argv);
   // Declared before the flow, so destroyed after it: nothing is loaded before the mode first speaks.
   zelmora::ui::EngineSpeaker speaker;
   zelmora::ui::ScreenFlow flow;
   zelmora::ui::ReadAloud readAloud(flow, speaker);
-  QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, app.get(), [] { QCoreApplication::exit(0); });
+  QObject::connect(&flow, &zelmora::ui::ScreenFlow::ended, &start.application(), [] { QCoreApplication::exit(0); });
   // The outside keyboard test reads back what its keys did (tests/outside/real_keys.py).
   if (qEnvironmentVariable("ZELMORA_TEST_REPORT") == QLatin1String("1")) zelmora::ui::reportStateForTests(flow);
-  flow.start();
+  // The first window shows before the rest of the set-up, which it does not need to be on the screen.
+  flow.start([&start] { start.finish(); });
   return QApplication::exec();
 }

@@ -202,26 +202,10 @@ QObject *followDesktopChanges(const DesktopPreferences &known) {
   return watcher;
 }
 
-std::unique_ptr<QApplication> startApplication(int &argc, char **argv) {
-  chooseWindowSystem();
-  settleSessionBus();
-  auto app = std::make_unique<QApplication>(argc, argv);
-  // High contrast and calm motion where the desktop asks for them. The desktop answers over the
-  // session bus; the question runs while the fonts are set up, not before the first screen.
-  auto preferences = std::async(std::launch::async, readDesktopPreferences);
-  setUpApplication(*app, WindowIcon::AfterFirstPaint);
-  const DesktopPreferences known = preferences.get();
-  contrast::follow(known);
-  // What the first screen does not show waits until it has been painted: the window icon (the
-  // window manager takes it whenever it comes) and the watch on the desktop's preferences.
-  afterFirstPaint(*app, [known] {
-    QApplication::setWindowIcon(applicationIcon());
-    followDesktopChanges(known);
-  });
-  return app;
-}
-
-void setUpApplication(QApplication &app, WindowIcon icon) {
+namespace {
+/// What a window needs before it shows: the style it is polished with, the reading direction, and
+/// the names the window system takes from the application when the window is made.
+void setUpBeforeWindows(QApplication &app) {
   // Fusion with the program's own dialog hints, which draws strong rims and focus frames in high
   // contrast.
   QApplication::setStyle(contrast::makeStyle(new OwnStyle));
@@ -229,16 +213,56 @@ void setUpApplication(QApplication &app, WindowIcon icon) {
   QApplication::setApplicationName(QStringLiteral("Zelmora"));
   // The desktop matches our windows to the installed desktop entry by this id (Wayland app id).
   QApplication::setDesktopFileName(QString::fromLatin1(kApplicationId));
-  // Every screen is a top-level window and takes this icon, in the sizes window managers ask for.
-  if (icon == WindowIcon::Now) QApplication::setWindowIcon(applicationIcon());
   // Closing any window ends the program through the flow, which also hides the rest.
   app.setQuitOnLastWindowClosed(false);
+}
+
+/// The faces, the program's palette and font for every part of it, and Qt's Arabic buttons.
+void setUpLook(QApplication &app) {
   registerFontSubstitutions();
   // The desktop's colour scheme and fonts stop here: every part of the program takes Fusion's own
   // colours and the Arabic face, whatever the platform theme says, now and later.
   ownTheLook();
   app.installEventFilter(new LookKeeper(&app));
   installArabicStandardButtons(app);
+}
+} // namespace
+
+ProgramStart::ProgramStart(int &argc, char **argv) {
+  chooseWindowSystem();
+  settleSessionBus();
+  m_application = std::make_unique<QApplication>(argc, argv);
+  // High contrast and calm motion where the desktop asks for them. The desktop answers over the
+  // session bus; the question runs while the first window is made and shown.
+  m_preferences = std::async(std::launch::async, readDesktopPreferences);
+  chooseFacesMeanwhile();
+  setUpBeforeWindows(*m_application);
+}
+
+ProgramStart::~ProgramStart() {
+  // The faces may still be being chosen: the font database must outlive the question.
+  if (!m_finished) registerFontSubstitutions();
+}
+
+void ProgramStart::finish() {
+  if (m_finished) return;
+  m_finished = true;
+  setUpLook(*m_application);
+  const DesktopPreferences known = m_preferences.get();
+  contrast::follow(known);
+  // What the first screen does not show waits until it has been painted: the window icon (the
+  // window manager takes it whenever it comes) and the watch on the desktop's preferences.
+  afterFirstPaint(*m_application, [known] {
+    QApplication::setWindowIcon(applicationIcon());
+    followDesktopChanges(known);
+  });
+}
+
+void setUpApplication(QApplication &app) {
+  setUpBeforeWindows(app);
+  // Every screen is a top-level window and takes this icon, in the sizes window managers ask for.
+  QApplication::setWindowIcon(applicationIcon());
+  setUpLook(app);
 }
 
 } // namespace zelmora::ui

@@ -1,14 +1,13 @@
 #pragma once
 // Program-wide set-up shared by the program, its tests and its benchmarks.
 
+#include "ui/desktop_preferences.h"
+
+#include <future>
 #include <memory>
 
 class QApplication;
 class QObject;
-
-namespace zelmora::ui {
-struct DesktopPreferences;
-}
 
 namespace zelmora::ui {
 
@@ -28,24 +27,38 @@ void chooseWindowSystem();
 /// and it would outlive the program. Call before the QApplication is made.
 void settleSessionBus();
 
-/// The program's start, in the order it needs, for the program and its start-up benchmark alike:
-/// the window system chosen and the session bus settled before the QApplication exists (Qt reads
-/// both as it is made), then the set-up, with the desktop's preferences asked meanwhile and
-/// followed. `argc` and `argv` must outlive the application.
-std::unique_ptr<QApplication> startApplication(int &argc, char **argv);
+/// The program's start, in the order it needs, for the program and its start-up benchmark alike.
+/// Made: the window system chosen and the session bus settled before the QApplication exists (Qt
+/// reads both as it is made), then what a window needs before it shows, while the faces are chosen
+/// and the desktop's preferences asked on other threads. finish() does the rest of the set-up once
+/// the first window is on the screen (ScreenFlow::start runs it): the fonts and the look, with the
+/// desktop's preferences followed. `argc` and `argv` must outlive it.
+class ProgramStart final {
+public:
+  ProgramStart(int &argc, char **argv);
+  ~ProgramStart();
+  ProgramStart(const ProgramStart &) = delete;
+  ProgramStart &operator=(const ProgramStart &) = delete;
+
+  QApplication &application() { return *m_application; }
+  /// Runs once; later calls do nothing.
+  void finish();
+
+private:
+  std::unique_ptr<QApplication> m_application;
+  std::future<DesktopPreferences> m_preferences;
+  bool m_finished = false;
+};
 
 /// Follows the desktop's high-contrast and animation preferences as they change from `known`, the
 /// ones read at start-up, until the returned watcher (the application's child) is deleted.
-/// startApplication calls it after the first paint.
+/// ProgramStart calls it after the first paint.
 QObject *followDesktopChanges(const DesktopPreferences &known);
 
-/// When the windows get the application icon: at once, or from the caller after the first paint.
-enum class WindowIcon { Now, AfterFirstPaint };
-
+/// The whole set-up at once, for tests and tools that build screens without the program's start:
 /// Fusion style, right-to-left layout, font substitutions, Qt's Arabic standard buttons, the
-/// window icon (unless the caller gives it later) and the desktop id; the flow decides when the
-/// program ends.
-void setUpApplication(QApplication &app, WindowIcon icon = WindowIcon::Now);
+/// window icon and the desktop id; the flow decides when the program ends.
+void setUpApplication(QApplication &app);
 
 /// Gives the application, and every widget class a platform theme addresses, the program's
 /// palette in the current look (normal or high contrast) and its font. setUpApplication does it,

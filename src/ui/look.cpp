@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QStringList>
 
+#include <future>
+
 namespace zelmora::ui {
 
 namespace {
@@ -32,8 +34,15 @@ struct Faces {
   QString latin = kLatinFaces.front();
 };
 
+/// The faces being chosen on another thread (chooseFacesMeanwhile), if they are.
+std::future<Faces> &facesBeingChosen() {
+  static std::future<Faces> pending;
+  return pending;
+}
+
 Faces &faces() {
   static Faces chosen;
+  if (facesBeingChosen().valid()) chosen = facesBeingChosen().get();
   return chosen;
 }
 
@@ -149,15 +158,34 @@ QString spokenLines(std::initializer_list<std::string_view> lines) {
   return spoken.join(QLatin1Char('\n'));
 }
 
-void registerFontSubstitutions() {
+namespace {
+void insertSubstitutions() {
   // Without a substitution Qt falls back to a Latin face and borrows Arabic glyphs from elsewhere.
   QFont::insertSubstitutions(kArabicFace, kArabicStandIns);
   QFont::insertSubstitutions(kSansFace, kSansStandIns);
-  // Every font the screens make names the face chosen here, once: looking a missing face up
-  // again for every size and weight costs a tenth of the start-up.
+}
+
+/// Every font the screens make names the face chosen here, once: looking a missing face up again
+/// for every size and weight would cost far more.
+Faces chooseFaces() {
   const QStringList installed = installedFamilies();
-  faces() = {installedFace(installed, kArabicFace, kArabicStandIns), installedFace(installed, kSansFace, kSansStandIns),
-             installedFace(installed, kLatinFaces.front(), kLatinFaces)};
+  return {installedFace(installed, kArabicFace, kArabicStandIns), installedFace(installed, kSansFace, kSansStandIns),
+          installedFace(installed, kLatinFaces.front(), kLatinFaces)};
+}
+} // namespace
+
+void registerFontSubstitutions() {
+  insertSubstitutions();
+  if (facesBeingChosen().valid())
+    faces(); // takes the faces chosen meanwhile
+  else
+    faces() = chooseFaces();
+}
+
+void chooseFacesMeanwhile() {
+  insertSubstitutions();
+  // The font database answers any thread; the first question reads every installed font.
+  facesBeingChosen() = std::async(std::launch::async, chooseFaces);
 }
 
 } // namespace zelmora::ui

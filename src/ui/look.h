@@ -52,6 +52,9 @@ QFont sansFont(qreal pointSize);
 /// Chooses the faces the screens use: the ones the layouts name where installed, else the free
 /// fonts that stand in for them (registered as substitutions too). Call once at start-up.
 void registerFontSubstitutions();
+/// Starts choosing the faces on another thread, while the caller goes on; registerFontSubstitutions
+/// then takes them, as does the first font made. The application must exist until then.
+void chooseFacesMeanwhile();
 
 /// Every colour the screens name, and the standard palette's colours they take as they are.
 namespace colour {

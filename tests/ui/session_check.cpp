@@ -121,7 +121,7 @@ private:
 } // namespace
 
 int main(int argc, char *argv[]) {
-  const auto app = zelmora::ui::startApplication(argc, argv);
+  zelmora::ui::ProgramStart start(argc, argv);
   const QStringList args = QCoreApplication::arguments();
   const qsizetype barAt = args.indexOf(QStringLiteral("--top-bar"));
   const int topBar = barAt > 0 && barAt + 1 < args.size() ? args[barAt + 1].toInt() : 0;
@@ -131,7 +131,7 @@ int main(int argc, char *argv[]) {
               qPrintable(rect(screen->availableGeometry())), topBar);
   SessionCheck check(*screen, topBar);
   zelmora::ui::ScreenFlow flow;
-  flow.start();
+  flow.start([&start] { start.finish(); });
   // The credits first, as every run opens on them, then every other screen.
   check.visit(flow, Screen::Form10);
   for (int s = 0; s < 16; ++s)
