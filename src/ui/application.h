@@ -60,9 +60,4 @@ QObject *followDesktopChanges(const DesktopPreferences &known);
 /// window icon and the desktop id; the flow decides when the program ends.
 void setUpApplication(QApplication &app);
 
-/// Gives the application, and every widget class a platform theme addresses, the program's
-/// palette in the current look (normal or high contrast) and its font. setUpApplication does it,
-/// and does it again whenever a theme sets its own; a change of look calls it too.
-void ownTheLook();
-
 } // namespace zelmora::ui

@@ -4,7 +4,6 @@
 #include "content/screen_texts.h"
 #include "content/statements.h"
 #include "core/choice_sheet.h"
-#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/widgets.h"

@@ -1,7 +1,6 @@
 #include "ui/considerations_screen.h"
 
 #include "content/screen_texts.h"
-#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/widgets.h"
 

@@ -1,10 +1,14 @@
 #pragma once
-// Shared look of every screen: twips geometry, fonts, colours and text conversion.
+// The look of every window, and its one owner: twips geometry, the fonts, every colour, the
+// standard palette and its high-contrast form, and the palettes and fonts of the application and
+// of the widget classes a desktop theme addresses. A widget gets colours only from here
+// (contrast::setPalette), and a change of look goes through here (contrast::setHigh).
 
 #include "core/quadrant.h"
 
 #include <QColor>
 #include <QFont>
+#include <QKeySequence>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -12,7 +16,13 @@
 #include <initializer_list>
 #include <string_view>
 
+class QApplication;
+class QStyle;
+class QWidget;
+
 namespace zelmora::ui {
+
+struct DesktopPreferences;
 
 /// Layouts are stated in twips; 15 twips are one logical pixel (at zoom 1, as the layouts are built).
 constexpr int pixelsOfTwips(int t) { return t / 15; }
@@ -50,7 +60,8 @@ QFont defaultFont();
 /// The sans face the layouts call "MS Sans Serif", bold.
 QFont sansFont(qreal pointSize);
 /// Chooses the faces the screens use: the ones the layouts name where installed, else the free
-/// fonts that stand in for them (registered as substitutions too). Call once at start-up.
+/// fonts that stand in for them (registered as substitutions too). Call once at start-up
+/// (takeOverTheLook does).
 void registerFontSubstitutions();
 /// Starts choosing the faces on another thread, while the caller goes on; registerFontSubstitutions
 /// then takes them, as does the first font made. The application must exist until then.
@@ -96,6 +107,75 @@ QColor buttonFace();
 QColor buttonText();
 QColor windowText();
 } // namespace colour
+
+/// The high-contrast look and calm motion: light text on a dark ground, strong rims and focus
+/// frames, and nothing that moves on its own. Switched at start-up by the desktop's preference and
+/// at any moment by Ctrl+Shift+H, for every window of the run.
+namespace contrast {
+
+/// The high-contrast colours. White on black is 21:1; yellow on black 19.6:1, black on yellow too.
+inline const QColor kGround{0, 0, 0}; // every background
+inline const QColor kText{255, 255, 255}; // every text, rim and line
+inline const QColor kAccent{255, 255, 0}; // focus frames, a ticked box's face, marks
+inline const QColor kDimText{192, 192, 192}; // a disabled control's text: 12.6:1 on the ground
+inline const QColor kHatch{128, 128, 128}; // hatching that only decorates: 5.3:1 on the ground
+
+/// The colour of a hint line that stands still in the normal look: black reads at 12:1 on the
+/// screens' background, where the hint's own first colour, white, reads at 1.6:1.
+inline const QColor kCalmHint{0, 0, 0};
+
+/// The key that switches high contrast on and off.
+inline const QKeySequence kSwitchKey{Qt::CTRL | Qt::SHIFT | Qt::Key_H};
+
+/// Whether the screens draw in the high-contrast look.
+bool high();
+/// Whether what would move on its own stands still: in high contrast, and wherever the desktop
+/// asks for no animation.
+bool calm();
+
+/// Switches the look of every window of the run, message boxes and Qt's own dialogs included.
+void setHigh(bool on);
+/// Whether the desktop asks for no animation.
+void setDesktopAsksCalm(bool asks);
+/// Takes the desktop's preferences: high contrast where it asks for it, calm motion where it
+/// turns animations off. What it does not state stays as it is.
+void follow(const DesktopPreferences &preferences);
+
+/// Gives `window` (a screen, or a window over one) the key that switches the look: the new look is
+/// said through the announcer set with announceSwitchesBy.
+void addSwitchKey(QWidget &window);
+/// Says `words` to a screen reader on behalf of `window`, the window the switch key was pressed in.
+using SwitchAnnouncer = void (*)(QWidget &window, const QString &words);
+/// Where the switch key's new look is said: the screens' window sets it, as it alone speaks to a
+/// screen reader. Until it is set the look switches unannounced.
+void announceSwitchesBy(SwitchAnnouncer announcer);
+
+/// Gives `widget` the palette `normal` as the current look shows it; the normal one is kept, and
+/// the widget changes with the look. The one way a control sets colours of its own: one given
+/// with QWidget::setPalette alone would stay as it is when the look switches.
+void setPalette(QWidget &widget, const QPalette &normal);
+/// The palette `widget` has in the normal look: the one given to setPalette, else its own.
+QPalette normalPalette(const QWidget &widget);
+/// `normal` in the current look: in high contrast, every background the ground, every text and
+/// line light, the highlight yellow; each role the palette sets, and no other.
+QPalette shown(const QPalette &normal);
+
+} // namespace contrast
+
+/// Gives the application the program's style, whatever the platform theme says: Fusion with the
+/// program's own dialog hints, drawing rims and focus frames strongly in high contrast. Call once,
+/// before the first window is made.
+void takeOverTheStyle();
+/// Makes the program the owner of the rest of its look for the whole run, whatever the platform
+/// theme says: the faces the screens use (registerFontSubstitutions), and the program's palette
+/// and font (ownTheLook), again whenever a theme sets its own later. Call once, after
+/// takeOverTheStyle.
+void takeOverTheLook(QApplication &app);
+
+/// Gives the application, and every widget class a platform theme addresses, the program's
+/// palette in the current look (normal or high contrast) and its font. takeOverTheLook does it,
+/// and does it again whenever a theme sets its own; a change of look does it too.
+void ownTheLook();
 
 /// A fixed text of the content library, as the screens show it.
 inline QString toQString(std::string_view text) {

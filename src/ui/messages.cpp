@@ -2,7 +2,6 @@
 
 #include "content/help_texts.h"
 #include "content/screen_texts.h"
-#include "ui/contrast.h"
 #include "ui/look.h"
 
 #include <QAbstractButton>

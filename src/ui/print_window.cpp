@@ -1,7 +1,6 @@
 #include "ui/print_window.h"
 
 #include "content/screen_texts.h"
-#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 

@@ -3,7 +3,6 @@
 #include "content/result_explained.h"
 #include "content/screen_texts.h"
 #include "core/result_notes.h"
-#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 #include "ui/print_server.h"

@@ -2,7 +2,6 @@
 
 #include "content/screen_texts.h"
 #include "core/result.h"
-#include "ui/contrast.h"
 #include "ui/fitting.h"
 #include "ui/look.h"
 #include "ui/screen_window.h"

@@ -1,7 +1,6 @@
 #include "ui/screen_window.h"
 
 #include "content/screen_texts.h"
-#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/result_widgets.h"
 #include "ui/widgets.h"
@@ -78,6 +77,16 @@ private:
   }
 };
 
+/// Says the look the switch key chose through the screen `window` is, or stands over (a message
+/// box, the help, the print window).
+void sayOnScreenUnder(QWidget &window, const QString &words) {
+  for (QWidget *w = &window; w; w = w->parentWidget())
+    if (auto *screen = qobject_cast<ScreenWindow *>(w)) {
+      screen->say(words);
+      return;
+    }
+}
+
 QAccessibleInterface *screenWindowAccessible(const QString &className, QObject *object) {
   // Asked for every class of an object's ancestry, most derived first: the base is always asked.
   if (className == QLatin1String(SpokenNotice::staticMetaObject.className()))
@@ -89,12 +98,14 @@ QAccessibleInterface *screenWindowAccessible(const QString &className, QObject *
 } // namespace
 
 ScreenWindow::ScreenWindow(Screen which) : QWidget(nullptr), m_which(which) {
-  // Before the first accessible event of any screen, so that no screen is ever exposed otherwise.
-  static const bool factoryInstalled = [] {
+  // Before the first accessible event of any screen, so that no screen is ever exposed otherwise;
+  // and before any window's switch key is pressed, which is said through the screen.
+  static const bool installed = [] {
     QAccessible::installFactory(screenWindowAccessible);
+    contrast::announceSwitchesBy(sayOnScreenUnder);
     return true;
   }();
-  Q_UNUSED(factoryInstalled);
+  Q_UNUSED(installed);
   // A fixed-size window: the title bar, its menu, minimise and close, and no maximise button
   // that would do nothing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

@@ -1,7 +1,7 @@
 #include "ui/state_report.h"
 
 #include "core/assessment.h"
-#include "ui/contrast.h"
+#include "ui/look.h"
 #include "ui/screen_flow.h"
 #include "ui/screen_window.h"
 

@@ -1,6 +1,5 @@
 #include "ui/widgets.h"
 
-#include "ui/contrast.h"
 #include "ui/fitting.h"
 #include "ui/look.h"
 #include "ui/screen_window.h"

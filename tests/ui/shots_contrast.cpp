@@ -4,7 +4,7 @@
 
 #include "screenshots.h"
 
-#include "ui/contrast.h"
+#include "ui/look.h"
 #include "ui/screen_window.h"
 
 #include <initializer_list>

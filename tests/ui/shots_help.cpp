@@ -2,8 +2,8 @@
 
 #include "screenshots.h"
 
-#include "ui/contrast.h"
 #include "ui/help_window.h"
+#include "ui/look.h"
 #include "ui/screen_window.h"
 
 #include <QApplication>

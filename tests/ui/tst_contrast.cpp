@@ -7,7 +7,6 @@
 #include "content/screen_texts.h"
 #include "core/assessment.h"
 #include "core/statement_test.h"
-#include "ui/contrast.h"
 #include "ui/desktop_preferences.h"
 #include "ui/look.h"
 #include "ui/widgets.h"

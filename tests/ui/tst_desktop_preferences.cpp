@@ -3,8 +3,8 @@
 // in memory.
 
 #include "ui/application.h"
-#include "ui/contrast.h"
 #include "ui/desktop_preferences.h"
+#include "ui/look.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>

@@ -7,7 +7,6 @@
 
 #include "ui_test_support.h"
 
-#include "ui/contrast.h"
 #include "ui/look.h"
 #include "ui/messages.h"
 

@@ -11,7 +11,6 @@
 #include "content/screen_texts.h"
 #include "content/spoken.h"
 #include "content/statements.h"
-#include "ui/contrast.h"
 #include "ui/engine_speaker.h"
 #include "ui/help_window.h"
 #include "ui/look.h"

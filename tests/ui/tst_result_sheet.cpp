@@ -9,7 +9,6 @@
 #include "core/assessment.h"
 #include "core/result.h"
 #include "core/result_notes.h"
-#include "ui/contrast.h"
 #include "ui/help_window.h"
 #include "ui/look.h"
 #include "ui/result_sheet.h"
