@@ -3,7 +3,6 @@
 #include "content/help_texts.h"
 #include "content/screen_texts.h"
 #include "ui/look.h"
-#include "ui/screen_window.h"
 #include "ui/zoom.h"
 
 #include <QKeyEvent>

@@ -4,8 +4,8 @@
 #include "core/result.h"
 #include "ui/fitting.h"
 #include "ui/look.h"
-#include "ui/screen_window.h"
 #include "ui/widgets.h"
+#include "ui/zoom.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

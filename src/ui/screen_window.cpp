@@ -276,11 +276,6 @@ void ScreenWindow::setZoom(double zoom) {
   }
 }
 
-double zoomOf(const QWidget &widget) {
-  const auto *screen = qobject_cast<const ScreenWindow *>(widget.window());
-  return screen ? screen->zoom() : 1.0;
-}
-
 void ScreenWindow::hideAndRelease() {
   hide();
   // A hidden window would otherwise keep a full-size pixel buffer for the rest of the run;

@@ -3,6 +3,7 @@
 
 #include "core/result.h"
 #include "ui/screen.h"
+#include "ui/zoom.h"
 
 #include <QFont>
 #include <QMargins>
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace zelmora::ui {
-
-/// The zoom of the screen `widget` is on (1 where it is on none). A control derives every length it
-/// sets in pixels (a margin, a pen, word spacing) from it, in its own resize or font-change event:
-/// a zoom step gives every control a new size and font.
-double zoomOf(const QWidget &widget);
 
 /// Shows a control the screen kept hidden until it had something to say (the result's notice,
 /// the hint line), so that a screen reader takes it as showing and visible, even one that met it
@@ -36,7 +32,7 @@ public:
 
 /// Base of every screen. Built at its first showing, hidden (never destroyed) when left.
 /// A screen never moves to another one: it says what the student asked for, and the flow decides.
-class ScreenWindow : public QWidget {
+class ScreenWindow : public QWidget, public ZoomedWindow {
   Q_OBJECT
   Q_DISABLE_COPY_MOVE(ScreenWindow)
 public:
@@ -55,7 +51,7 @@ public:
   /// places the controls (geometry and font); each control derives what else it sets in pixels
   /// from zoomOf() when its size or font changes.
   void setZoom(double zoom);
-  double zoom() const { return m_zoom; }
+  double zoom() const override { return m_zoom; }
   /// The window's size at zoom 1.
   QSize layoutSize() const;
 

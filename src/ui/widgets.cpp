@@ -2,7 +2,6 @@
 
 #include "ui/fitting.h"
 #include "ui/look.h"
-#include "ui/screen_window.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPen>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +19,11 @@ double nextZoomStep(double zoom, int direction) {
   for (const double step : kZoomSteps)
     if (step < zoom - 1e-9) below = step;
   return below;
+}
+
+double zoomOf(const QWidget &widget) {
+  const auto *window = dynamic_cast<const ZoomedWindow *>(widget.window());
+  return window ? window->zoom() : 1.0;
 }
 
 int zoomed(int length, double zoom) { return static_cast<int>(std::lround(length * zoom)); }

@@ -10,8 +10,26 @@
 #include <array>
 
 class QPainter;
+class QWidget;
 
 namespace zelmora::ui {
+
+/// A window drawn at a zoom of its own, as every screen is: what zoomOf asks its controls' window.
+class ZoomedWindow {
+public:
+  /// The zoom the window is drawn at (1 is the layout as stated).
+  virtual double zoom() const = 0;
+
+protected:
+  ZoomedWindow() = default;
+  ~ZoomedWindow() = default;
+  Q_DISABLE_COPY_MOVE(ZoomedWindow)
+};
+
+/// The zoom of the window `widget` is in (1 where that window has none). A control derives every
+/// length it sets in pixels (a margin, a pen, word spacing) from it, in its own resize or
+/// font-change event: a zoom step gives every control a new size and font.
+double zoomOf(const QWidget &widget);
 
 /// The zooms a student can choose with Ctrl+Plus and Ctrl+Minus: 100 % to 200 %.
 inline constexpr std::array<double, 5> kZoomSteps{1.0, 1.25, 1.5, 1.75, 2.0};
