@@ -20,6 +20,8 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 #ifdef _WIN32
@@ -49,6 +51,61 @@ constexpr Key kKeys[]{
 // Desktops that keep their settings in GSettings under GNOME's keys, as XDG_CURRENT_DESKTOP
 // names them (lower case, any part of it).
 constexpr const char *kGSettingsDesktops[]{"gnome", "unity", "budgie", "cinnamon", "mate", "pantheon"};
+
+#ifdef ZELMORA_HAVE_GSETTINGS
+/// GIO's C interface, with opaque handles: what the read and the watcher call.
+struct Gio {
+  using ChangeHandler = void (*)(void *settings, const char *key, void *data);
+  void *(*schemaSourceGetDefault)() = nullptr;
+  void *(*schemaSourceLookup)(void *source, const char *schema, int recursive) = nullptr;
+  int (*schemaHasKey)(void *schema, const char *key) = nullptr;
+  void (*schemaUnref)(void *schema) = nullptr;
+  void *(*settingsNewFull)(void *schema, void *backend, const char *path) = nullptr;
+  int (*settingsGetBoolean)(void *settings, const char *key) = nullptr;
+  void (*objectUnref)(void *object) = nullptr;
+  unsigned long (*signalConnectData)(void *instance, const char *signal, ChangeHandler handler, void *data,
+                                     void *destroyData, int flags) = nullptr;
+  void (*signalHandlerDisconnect)(void *instance, unsigned long handler) = nullptr;
+};
+
+/// GIO, loaded the first time GSettings is asked and resolved once for the read and the watcher
+/// alike; null where GIO or one of its functions is missing. It is loaded only then, and stays
+/// loaded, as GLib must: linked in, every start would pay for it, while most desktops answer
+/// through the portal.
+const Gio *gio() {
+  static const std::optional<Gio> resolved = []() -> std::optional<Gio> {
+    QLibrary library(QStringLiteral("gio-2.0"), 0);
+    Gio g;
+    const auto take = [&library](auto &function, const char *name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(library.resolve(name));
+      return function != nullptr;
+    };
+    const bool complete =
+        take(g.schemaSourceGetDefault, "g_settings_schema_source_get_default") &&
+        take(g.schemaSourceLookup, "g_settings_schema_source_lookup") &&
+        take(g.schemaHasKey, "g_settings_schema_has_key") && take(g.schemaUnref, "g_settings_schema_unref") &&
+        take(g.settingsNewFull, "g_settings_new_full") && take(g.settingsGetBoolean, "g_settings_get_boolean") &&
+        take(g.objectUnref, "g_object_unref") && take(g.signalConnectData, "g_signal_connect_data") &&
+        take(g.signalHandlerDisconnect, "g_signal_handler_disconnect");
+    if (!complete) return std::nullopt;
+    return g;
+  }();
+  return resolved ? &*resolved : nullptr;
+}
+
+/// Calls `use(key, schema)` for each of GNOME's keys that the installed schemas have. GSettings
+/// ends the program on a schema or key it does not know: both are looked up first.
+template <typename Use> void forEachInstalledKey(const Gio &g, Use use) {
+  void *schemas = g.schemaSourceGetDefault();
+  if (!schemas) return;
+  for (const Key &key : kKeys) {
+    void *schema = g.schemaSourceLookup(schemas, key.schema, 1);
+    if (!schema) continue;
+    if (g.schemaHasKey(schema, key.name)) use(key, schema);
+    g.schemaUnref(schema);
+  }
+}
+#endif
 } // namespace
 
 #ifdef ZELMORA_HAVE_DBUS
@@ -108,37 +165,13 @@ DesktopPreferences readPortalPreferences(const QDBusConnection &bus) {
 DesktopPreferences readGSettingsPreferences() {
   DesktopPreferences preferences;
 #ifdef ZELMORA_HAVE_GSETTINGS
-  // GIO is loaded only when GSettings is asked (and stays loaded, as GLib must): linked in, it
-  // would cost every start a megabyte, and most desktops answer through the portal. Its C
-  // interface, with opaque handles.
-  QLibrary gio(QStringLiteral("gio-2.0"), 0);
-  using Source = void *(*)();
-  using Lookup = void *(*)(void *, const char *, int);
-  using HasKey = int (*)(void *, const char *);
-  using NewFull = void *(*)(void *, void *, const char *);
-  using GetBoolean = int (*)(void *, const char *);
-  using Unref = void (*)(void *);
-  const auto source = reinterpret_cast<Source>(gio.resolve("g_settings_schema_source_get_default"));
-  const auto lookup = reinterpret_cast<Lookup>(gio.resolve("g_settings_schema_source_lookup"));
-  const auto hasKey = reinterpret_cast<HasKey>(gio.resolve("g_settings_schema_has_key"));
-  const auto newFull = reinterpret_cast<NewFull>(gio.resolve("g_settings_new_full"));
-  const auto getBoolean = reinterpret_cast<GetBoolean>(gio.resolve("g_settings_get_boolean"));
-  const auto unrefSchema = reinterpret_cast<Unref>(gio.resolve("g_settings_schema_unref"));
-  const auto unrefObject = reinterpret_cast<Unref>(gio.resolve("g_object_unref"));
-  if (!source || !lookup || !hasKey || !newFull || !getBoolean || !unrefSchema || !unrefObject) return preferences;
-  void *schemas = source();
-  if (!schemas) return preferences;
-  for (const Key &key : kKeys) {
-    // GSettings ends the program on a schema or key it does not know: both are looked up first.
-    void *schema = lookup(schemas, key.schema, 1);
-    if (!schema) continue;
-    if (hasKey(schema, key.name)) {
-      void *settings = newFull(schema, nullptr, nullptr);
-      preferences.*key.field = getBoolean(settings, key.name) != 0;
-      unrefObject(settings);
-    }
-    unrefSchema(schema);
-  }
+  const Gio *g = gio();
+  if (!g) return preferences;
+  forEachInstalledKey(*g, [&](const Key &key, void *schema) {
+    void *settings = g->settingsNewFull(schema, nullptr, nullptr);
+    preferences.*key.field = g->settingsGetBoolean(settings, key.name) != 0;
+    g->objectUnref(settings);
+  });
 #endif
   return preferences;
 }
@@ -188,8 +221,6 @@ struct DesktopPreferencesWatcher::Sources {
     DesktopPreferencesWatcher *watcher;
   };
   std::vector<std::unique_ptr<Watched>> gsettings;
-  void (*unref)(void *) = nullptr;
-  void (*disconnect)(void *, unsigned long) = nullptr;
   std::vector<unsigned long> handlers;
 #endif
 };
@@ -210,61 +241,31 @@ DesktopPreferencesWatcher::DesktopPreferencesWatcher(const DesktopPreferences &k
   if (!qEnvironmentVariableIsSet("GSETTINGS_BACKEND") &&
       !keepsGSettings(QString::fromLocal8Bit(qgetenv("XDG_CURRENT_DESKTOP"))))
     return;
-  QLibrary gio(QStringLiteral("gio-2.0"), 0);
-  using Source = void *(*)();
-  using Lookup = void *(*)(void *, const char *, int);
-  using HasKey = int (*)(void *, const char *);
-  using NewFull = void *(*)(void *, void *, const char *);
-  using GetBoolean = int (*)(void *, const char *);
-  using Unref = void (*)(void *);
-  using Handler = void (*)(void *, const char *, void *);
-  using Connect = unsigned long (*)(void *, const char *, Handler, void *, void *, int);
-  using Disconnect = void (*)(void *, unsigned long);
-  const auto source = reinterpret_cast<Source>(gio.resolve("g_settings_schema_source_get_default"));
-  const auto lookup = reinterpret_cast<Lookup>(gio.resolve("g_settings_schema_source_lookup"));
-  const auto hasKey = reinterpret_cast<HasKey>(gio.resolve("g_settings_schema_has_key"));
-  const auto newFull = reinterpret_cast<NewFull>(gio.resolve("g_settings_new_full"));
-  static GetBoolean getBoolean = nullptr;
-  getBoolean = reinterpret_cast<GetBoolean>(gio.resolve("g_settings_get_boolean"));
-  const auto unrefSchema = reinterpret_cast<Unref>(gio.resolve("g_settings_schema_unref"));
-  const auto unrefObject = reinterpret_cast<Unref>(gio.resolve("g_object_unref"));
-  const auto connect = reinterpret_cast<Connect>(gio.resolve("g_signal_connect_data"));
-  const auto disconnect = reinterpret_cast<Disconnect>(gio.resolve("g_signal_handler_disconnect"));
-  if (!source || !lookup || !hasKey || !newFull || !getBoolean || !unrefSchema || !unrefObject || !connect ||
-      !disconnect)
-    return;
-  void *schemas = source();
-  if (!schemas) return;
-  m_sources->unref = unrefObject;
-  m_sources->disconnect = disconnect;
-  const Handler onChange = [](void *settings, const char *name, void *data) {
+  const Gio *g = gio();
+  if (!g) return;
+  const Gio::ChangeHandler onChange = [](void *settings, const char *name, void *data) {
     const auto *watched = static_cast<Sources::Watched *>(data);
-    watched->watcher->take(watched->key->field, getBoolean(settings, name) != 0);
+    watched->watcher->take(watched->key->field, gio()->settingsGetBoolean(settings, name) != 0);
   };
-  for (const Key &key : kKeys) {
-    // GSettings ends the program on a schema or key it does not know: both are looked up first.
-    void *schema = lookup(schemas, key.schema, 1);
-    if (!schema) continue;
-    if (hasKey(schema, key.name)) {
-      auto watched =
-          std::make_unique<Sources::Watched>(Sources::Watched{newFull(schema, nullptr, nullptr), &key, this});
-      const QByteArray signal = QByteArrayLiteral("changed::") + key.name;
-      m_sources->handlers.push_back(
-          connect(watched->settings, signal.constData(), onChange, watched.get(), nullptr, 0));
-      // GSettings tells of a key only after it was read once.
-      getBoolean(watched->settings, key.name);
-      m_sources->gsettings.push_back(std::move(watched));
-    }
-    unrefSchema(schema);
-  }
+  forEachInstalledKey(*g, [&](const Key &key, void *schema) {
+    auto watched =
+        std::make_unique<Sources::Watched>(Sources::Watched{g->settingsNewFull(schema, nullptr, nullptr), &key, this});
+    const QByteArray signal = QByteArrayLiteral("changed::") + key.name;
+    m_sources->handlers.push_back(
+        g->signalConnectData(watched->settings, signal.constData(), onChange, watched.get(), nullptr, 0));
+    // GSettings tells of a key only after it was read once.
+    g->settingsGetBoolean(watched->settings, key.name);
+    m_sources->gsettings.push_back(std::move(watched));
+  });
 #endif
 }
 
 DesktopPreferencesWatcher::~DesktopPreferencesWatcher() {
 #ifdef ZELMORA_HAVE_GSETTINGS
+  // Only a watcher that found GIO holds settings.
   for (std::size_t i = 0; i < m_sources->gsettings.size(); ++i) {
-    m_sources->disconnect(m_sources->gsettings[i]->settings, m_sources->handlers[i]);
-    m_sources->unref(m_sources->gsettings[i]->settings);
+    gio()->signalHandlerDisconnect(m_sources->gsettings[i]->settings, m_sources->handlers[i]);
+    gio()->objectUnref(m_sources->gsettings[i]->settings);
   }
 #endif
 }
