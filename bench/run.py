@@ -9,6 +9,9 @@ window, and for the window being mapped (bench/x_seen.py), in four kinds of sess
 without a window manager (openbox), with and without a session bus. The real program is ended
 once its first picture is seen; the bare window ends itself.
 
+In the same sessions the real program marks the steps of its start (ZELMORA_TRACE_START), and
+the median time from its start to each is printed: where the time goes.
+
 Then, with the start-up probe on the offscreen platform: the time to the first paint as the
 program sees it, the peak memory at first paint and after all screens, and the idle processor
 time on a result screen.
@@ -61,6 +64,31 @@ def seen(watcher, cmd, env):
         if picture is not None and mapped is not None:
             return picture, mapped
     sys.exit(f"{cmd[0]}: no picture of it was seen on the X server")
+
+
+# The steps of the program's start it marks where ZELMORA_TRACE_START is set, in their order.
+STEPS = ("start", "application", "window-shown", "look", "preferences", "first-paint")
+
+
+def steps(watcher, cmd, env):
+    """Seconds from the start of one run of the real program to each step of its start, as it
+    marks them on its standard output; the program is ended after its first paint."""
+    begun = time.clock_gettime(time.CLOCK_MONOTONIC)  # the program's steady clock is this one
+    picture, proc = watcher.run(cmd, dict(env, ZELMORA_TRACE_START="1"), limit=30)
+    marks = {}
+    try:
+        if picture is not None:
+            for line in proc.stdout:
+                fields = line.decode().split()
+                if len(fields) == 3 and fields[0] == "zelmora-step":
+                    marks[fields[1]] = float(fields[2]) - begun
+                    if fields[1] == STEPS[-1]:
+                        break
+    finally:
+        proc.terminate()
+        proc.wait()
+        proc.stdout.close()
+    return marks if all(step in marks for step in STEPS) else None
 
 
 @contextlib.contextmanager
@@ -143,6 +171,8 @@ def main():
                 for _ in range(runs):
                     base.append(seen(watcher, baseline, base_env))
                     zelmora.append(seen(watcher, program, env))
+                # Where the time goes: the steps of the real program's start, in runs of their own.
+                marked = [m for m in (steps(watcher, program, env) for _ in range(max(5, runs // 2))) if m]
             print(f"X, {'openbox' if window_manager else 'no window manager'}, "
                   f"{'a session bus' if session_bus else 'no session bus'}:")
             for index, label, target in ((0, "  first picture seen by X (ms)", FIRST_PICTURE_TARGET),
@@ -151,6 +181,13 @@ def main():
                 z = statistics.median(r[index] for r in zelmora)
                 above |= z / b > target
                 print(ratio_line(label, b, z, target))
+            if marked:
+                line, before = "  where the time goes (ms from exec):", 0.0
+                for step in STEPS:
+                    at = statistics.median(m[step] for m in marked) * 1000
+                    line += f" {step} {at:.1f} (+{at - before:.1f})"
+                    before = at
+                print(line)
             sys.stdout.flush()
 
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")

@@ -13,6 +13,8 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
 #include <future>
 
 namespace zelmora::ui {
@@ -43,6 +45,16 @@ void installArabicStandardButtons(QApplication &app) {
     delete translator;
 }
 
+/// Marks a step of the start on standard output, with the steady clock's reading in seconds, where
+/// ZELMORA_TRACE_START is set: `make bench` reads the steps to show where the start's time goes.
+void markStep(const char *step) {
+  static const bool traced = qEnvironmentVariableIsSet("ZELMORA_TRACE_START");
+  if (!traced) return;
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("zelmora-step %s %.6f\n", step, std::chrono::duration<double>(now).count());
+  std::fflush(stdout);
+}
+
 /// Runs `then` once, from the event loop, after the first paint of any window.
 template <typename Then> void afterFirstPaint(QApplication &app, Then then) {
   class Watch final : public QObject {
@@ -55,6 +67,7 @@ template <typename Then> void afterFirstPaint(QApplication &app, Then then) {
           static_cast<QWidget *>(watched)->isWindow()) {
         m_done = true;
         QTimer::singleShot(0, this, [this] {
+          markStep("first-paint");
           m_then();
           deleteLater();
         });
@@ -114,9 +127,11 @@ void setUpLook(QApplication &app) {
 } // namespace
 
 ProgramStart::ProgramStart(int &argc, char **argv) {
+  markStep("start");
   chooseWindowSystem();
   settleSessionBus();
   m_application = std::make_unique<QApplication>(argc, argv);
+  markStep("application");
   // High contrast and calm motion where the desktop asks for them. The desktop answers over the
   // session bus; the question runs while the first window is made and shown.
   m_preferences = std::async(std::launch::async, readDesktopPreferences);
@@ -132,9 +147,12 @@ ProgramStart::~ProgramStart() {
 void ProgramStart::finish() {
   if (m_finished) return;
   m_finished = true;
+  markStep("window-shown");
   setUpLook(*m_application);
+  markStep("look");
   const DesktopPreferences known = m_preferences.get();
   contrast::follow(known);
+  markStep("preferences");
   // What the first screen does not show waits until it has been painted: the window icon (the
   // window manager takes it whenever it comes) and the watch on the desktop's preferences.
   afterFirstPaint(*m_application, [known] {
