@@ -225,10 +225,11 @@ void ScreenWindow::takePlaces() {
   keepPlaces({children.begin(), children.end()});
 }
 
-void ScreenWindow::keepPlaces(std::vector<QWidget *> pending) {
+void ScreenWindow::keepPlaces(std::vector<QWidget *> controls) {
   // The controls the screen placed: its own children, and the boxes inside its group frames.
   // Anything else (a list's scroll bars, a combo box's popup, an open message box) is laid out by
   // its owner.
+  std::vector<QWidget *> pending = std::move(controls);
   while (!pending.empty()) {
     QWidget *w = pending.back();
     pending.pop_back();
