@@ -229,8 +229,8 @@ QColor highColour(QPalette::ColorGroup group, QPalette::ColorRole role) {
   case QPalette::ToolTipBase:
   case QPalette::HighlightedText: return kGround;
   case QPalette::Highlight: return kAccent;
-  case QPalette::Link: return {128, 224, 255};
-  case QPalette::LinkVisited: return {255, 176, 255};
+  case QPalette::Link: return kLink;
+  case QPalette::LinkVisited: return kVisitedLink;
   case QPalette::Light:
   case QPalette::Midlight:
   case QPalette::Mid:

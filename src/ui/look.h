@@ -97,6 +97,11 @@ inline const QColor kMidnight{0, 0, 64}; // the considerations' heading
 inline const QColor kDarkGreen{0, 64, 0}; // the wishes' fourth heading
 inline const QColor kTestBTitle{0, 0, 192};
 inline const QColor kTestCTitle{0, 128, 0};
+inline const QColor kTeal{0, 128, 128}; // a statement test's statements 3 and 7
+// The printed sheet, in greys that copy well on a black-and-white printer.
+inline const QColor kSheetScale{176, 176, 176}; // the profile's lines every ten points
+inline const QColor kSheetBar{208, 208, 208}; // a quadrant's bar
+inline const QColor kSheetTopBar{40, 40, 40}; // the bar of a quadrant in the top code
 
 /// The standard palette: Fusion's light colours, whatever the desktop's theme. Every window and
 /// message box of the program takes it.
@@ -119,6 +124,8 @@ inline const QColor kText{255, 255, 255}; // every text, rim and line
 inline const QColor kAccent{255, 255, 0}; // focus frames, a ticked box's face, marks
 inline const QColor kDimText{192, 192, 192}; // a disabled control's text: 12.6:1 on the ground
 inline const QColor kHatch{128, 128, 128}; // hatching that only decorates: 5.3:1 on the ground
+inline const QColor kLink{128, 224, 255}; // a link: 14:1 on the ground
+inline const QColor kVisitedLink{255, 176, 255}; // a visited link
 
 /// The colour of a hint line that stands still in the normal look: black reads at 12:1 on the
 /// screens' background, where the hint's own first colour, white, reads at 1.6:1.

@@ -475,7 +475,7 @@ public:
     const qreal right = rect.right() - kBarLetterRoom * scale, left = rect.left() + kBarNumberRoom * scale;
     const qreal perPoint = (right - left) / kHighestTotal;
     painter->save();
-    painter->setPen(QPen(QColor(176, 176, 176), 0.75 * scale));
+    painter->setPen(QPen(colour::kSheetScale, 0.75 * scale));
     for (int tens = 0; tens <= kHighestTotal; tens += 10)
       painter->drawLine(QPointF(right - tens * perPoint, rect.top()), QPointF(right - tens * perPoint, rect.bottom()));
     QPaintDevice *device = painter->device();
@@ -487,7 +487,7 @@ public:
       const QRectF bar(right - total * perPoint, row.center().y() - kBarThickness * scale / 2, total * perPoint,
                        kBarThickness * scale);
       painter->setPen(total > 0 ? QPen(Qt::black, 0.75 * scale) : Qt::NoPen);
-      painter->setBrush(marked ? QColor(40, 40, 40) : QColor(208, 208, 208));
+      painter->setBrush(marked ? colour::kSheetTopBar : colour::kSheetBar);
       painter->drawRect(bar);
       painter->setPen(Qt::black);
       painter->setFont(letterFont);

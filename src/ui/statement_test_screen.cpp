@@ -106,15 +106,15 @@ QColor rowBackground(int row) { return row % 2 == 0 ? colour::kRowEven : colour:
 QColor statementColour(int row) {
   switch (row + 1) {
   case 1:
-  case 5: return {64, 0, 64};
+  case 5: return colour::kPlum;
   case 2:
   case 6:
-  case 10: return {0, 64, 0};
+  case 10: return colour::kDarkGreen;
   case 3:
-  case 7: return {0, 128, 128};
+  case 7: return colour::kTeal;
   case 4:
-  case 8: return {128, 0, 0};
-  default: return {128, 0, 128};
+  case 8: return colour::kDarkRed;
+  default: return colour::kPurple;
   }
 }
 
