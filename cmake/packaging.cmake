@@ -5,7 +5,8 @@
 include(GNUInstallDirs)
 
 install(TARGETS zelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-# The speech module, where the program looks for it (src/ui/CMakeLists.txt).
+# The program's modules, where the program looks for them (src/ui/CMakeLists.txt).
+install(TARGETS zelmora_preview LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zelmora)
 if(TARGET zelmora_speech)
   install(TARGETS zelmora_speech LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/zelmora)
 endif()

@@ -66,6 +66,8 @@ const std::array<std::string_view, 3> kSheetTestMeasures{
 const std::string_view kSheetPageOf = "صفحة %1 من %2";
 const std::string_view kPrintServerSilent =
     "خادم الطباعة لا يجيب الآن، فلا تظهر الطابعات. يمكنك طباعة النتيجة في ملف PDF ثم طباعة الملف لاحقاً.";
+const std::string_view kPreviewUnavailable =
+    "لا يمكن طباعة النتيجة على هذا الحاسوب، لأن جزء الطباعة من البرنامج غير مثبّت. أعد تثبيت البرنامج ثم جرّب مرة أخرى.";
 const std::string_view kPrintWhere = "اختر أين تُطبع ورقة النتيجة:";
 const std::string_view kPrintPdfFile = "ملف PDF";
 const std::string_view kPrinterReady = "جاهزة";

@@ -48,6 +48,7 @@ extern const std::string_view kSheetCounsellorRemarks; // lines left blank for t
 extern const std::array<std::string_view, 3> kSheetTestMeasures; // what each test's row counts
 extern const std::string_view kSheetPageOf; // "صفحة %1 من %2": a page's number and the count
 extern const std::string_view kPrintServerSilent; // printing asked for, the print server silent
+extern const std::string_view kPreviewUnavailable; // printing asked for, the print preview not installed
 
 // The print window: where the sheet goes, a printer or a PDF file, and what became of it.
 extern const std::string_view kPrintWhere; // above the list of printers

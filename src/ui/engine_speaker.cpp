@@ -141,7 +141,7 @@ EngineSpeaker::~EngineSpeaker() {
 QStringList EngineSpeaker::defaultModuleFiles() {
   const QString dir = QCoreApplication::applicationDirPath();
   return {dir + QStringLiteral("/zelmora_speech"),
-          QDir::cleanPath(dir + QStringLiteral("/" ZELMORA_SPEECH_MODULE_DIR "/zelmora_speech"))};
+          QDir::cleanPath(dir + QStringLiteral("/" ZELMORA_MODULE_DIR "/zelmora_speech"))};
 }
 
 void EngineSpeaker::start() {

@@ -21,6 +21,7 @@ enum class Message {
   PickLimit, ///< an eleventh pick on a sheet
   DeleteWish, ///< deleting a wish; the wish's text follows the question
   PrintServerSilent, ///< printing asked for while the print server does not answer
+  PreviewUnavailable, ///< printing asked for, and the print preview cannot be loaded
   ReadAloudUnavailable, ///< the read-aloud mode asked for, with no speech service or sound device
   SheetFate, ///< what became of the printed sheet; the printing gives the whole text
 };

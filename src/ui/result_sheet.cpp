@@ -5,33 +5,31 @@
 #include "core/result_notes.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/preview_module.h"
 #include "ui/print_server.h"
 #include "ui/print_window.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QDialog>
+#include <QDir>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
+#include <QLibrary>
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextObjectInterface>
 #include <QTextTable>
-#include <QToolBar>
 
 #include <chrono>
 #include <cmath>
@@ -546,66 +544,33 @@ void dressQtDialog(QDialog &dialog, QWidget *parent) {
   dialog.installEventFilter(new FitOnShow(&dialog));
 }
 
-/// The preview's Print action, found by the caption Qt gives it.
-QAction *printActionOf(QPrintPreviewDialog &preview) {
-  const QString caption = QCoreApplication::translate("QPrintPreviewDialog", "Print");
-  for (QAction *action : preview.findChildren<QAction *>())
-    if (action->text() == caption) return action;
-  return nullptr;
+/// Where the preview module is looked for, first found first.
+QStringList &previewModuleFiles() {
+  static QStringList files = [] {
+    const QString dir = QCoreApplication::applicationDirPath();
+    return QStringList{dir + QStringLiteral("/zelmora_preview"),
+                       QDir::cleanPath(dir + QStringLiteral("/" ZELMORA_MODULE_DIR "/zelmora_preview"))};
+  }();
+  return files;
 }
 
-/// The preview's tool bar in Qt's own pictures, built into its library, whatever icon theme the
-/// desktop has: on a dark desktop a theme's printer looks disabled. Right to left the arrows point
-/// the way the pages turn, as Qt draws them.
-void ownToolBarIcons(QPrintPreviewDialog &preview) {
-  const bool mirrored = preview.isRightToLeft();
-  const std::pair<const char *, const char *> pictures[]{
-      {"Next page", mirrored ? "go-previous" : "go-next"},
-      {"Previous page", mirrored ? "go-next" : "go-previous"},
-      {"First page", mirrored ? "go-last" : "go-first"},
-      {"Last page", mirrored ? "go-first" : "go-last"},
-      {"Fit width", "zoom-fit-width"},
-      {"Fit page", "zoom-fit-page"},
-      {"Zoom in", "zoom-in"},
-      {"Zoom out", "zoom-out"},
-      {"Portrait", "layout-portrait"},
-      {"Landscape", "layout-landscape"},
-      {"Show single page", "view-pages-single"},
-      {"Show facing pages", "view-pages-facing"},
-      {"Show overview of all pages", "view-pages-overview"},
-      {"Print", "printer"},
-      {"Page setup", "page-setup"},
-  };
-  for (QAction *action : preview.findChildren<QAction *>())
-    for (const auto &[caption, picture] : pictures)
-      if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", caption)) {
-        QIcon icon;
-        for (const int size : {24, 32})
-          icon.addFile(QStringLiteral(":/qt-project.org/dialogs/qprintpreviewdialog/images/%1-%2.png")
-                           .arg(QLatin1String(picture))
-                           .arg(size),
-                       QSize(size, size));
-        action->setIcon(icon);
-      }
+/// The preview module's entry point, loaded at the first preview; nullptr where no module loads.
+/// A failure is tried again at the next preview.
+preview::ShowPreview &loadedPreview() {
+  static preview::ShowPreview show = nullptr;
+  return show;
 }
 
-/// Opens the preview wide enough for its whole tool bar, as far as the screen allows: at a large
-/// scale its own size would hide the last buttons, Print among them, behind the bar's overflow.
-void fitToToolBar(QPrintPreviewDialog &preview) {
-  auto *bar = preview.findChild<QToolBar *>();
-  const QScreen *screen = preview.parentWidget() ? preview.parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!bar || !screen) return;
-  const QRect room = screen->availableGeometry();
-  const int frame = 2 * preview.style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 16;
-  // On a screen too narrow even so, the buttons this sheet has no use for give way first: it is
-  // made for A4 portrait, and its page is set up already.
-  if (bar->sizeHint().width() + frame > room.width() * 95 / 100)
-    for (const char *caption : {"Portrait", "Landscape", "Page setup"})
-      for (QAction *action : preview.findChildren<QAction *>())
-        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", caption)) action->setVisible(false);
-  preview.adjustSize();
-  const QSize wanted(bar->sizeHint().width() + frame, room.height() * 9 / 10);
-  preview.resize(wanted.boundedTo(room.size() * 95 / 100).expandedTo(preview.size().boundedTo(room.size())));
+preview::ShowPreview previewModule() {
+  preview::ShowPreview &show = loadedPreview();
+  for (const QString &file : previewModuleFiles()) {
+    if (show) break;
+    // Never unloaded: the preview's code stays until the program ends.
+    auto *library = new QLibrary(file);
+    if (library->load()) show = reinterpret_cast<preview::ShowPreview>(library->resolve(preview::kShowPreview));
+    if (!show) delete library;
+  }
+  return show;
 }
 
 } // namespace
@@ -692,44 +657,40 @@ QByteArray resultSheetPdf(QTextDocument &document) {
   return bytes.data();
 }
 
+void setPreviewModuleFiles(const QStringList &files) {
+  previewModuleFiles() = files;
+  loadedPreview() = nullptr;
+}
+
 void previewResultSheet(QWidget *parent, const ResultSheet &sheet) {
   // The preview needs no printer, and neither Qt's printer nor its preview may ask the print
   // server from this thread: a server that never answers would hold the screens for minutes. So
   // this thread's questions about printers fail at once, from the first preview on; the print
   // window asks through PrintServer, on a thread of its own.
   PrintServer::reachFromThisThread(false);
+  const preview::ShowPreview show = previewModule();
+  if (!show) {
+    showMessage(parent, Message::PreviewUnavailable);
+    return;
+  }
 
   const std::unique_ptr<QTextDocument> document = makeResultSheet(sheet);
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setPageLayout(resultSheetPageLayout());
-  printer.setDocName(toQString(content::kProgramTitle));
-  QPrintPreviewDialog preview(&printer, parent);
-  preview.setObjectName(QStringLiteral("PrintPreview"));
+  preview::Sheet shown;
+  shown.page = resultSheetPageLayout();
+  shown.name = toQString(content::kProgramTitle);
+  shown.paint = [&document](QPagedPaintDevice &device) { printResultSheet(*document, device); };
+  shown.print = [&document, parent](QWidget &preview) {
+    PrintWindow window(
+        PrintServer::instance(), [&document] { return resultSheetPdf(*document); }, &preview);
+    // In the screen's font, at its zoom.
+    if (parent) window.setFont(parent->window()->font());
+    return window.exec() == QDialog::Accepted;
+  };
   // The program's font at its own size, not the screen's zoom: a zoomed font widens the tool
   // bar's page and zoom boxes past the screen, and the page itself is zoomed in the preview.
-  dressQtDialog(preview, nullptr);
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                   [&document](QPrinter *target) { printResultSheet(*document, *target); });
-
-  // Print opens the program's own print window in place of Qt's dialog, which would ask the
-  // server from this thread. (Were Qt's caption for Print ever not found, its own Print would
-  // stay, and its dialog would offer the PDF file alone.)
-  if (QAction *print = printActionOf(preview)) {
-    QObject::disconnect(print, &QAction::triggered, &preview, nullptr);
-    QObject::connect(print, &QAction::triggered, &preview, [&preview, &document, parent] {
-      PrintWindow window(
-          PrintServer::instance(), [&document] { return resultSheetPdf(*document); }, &preview);
-      // In the screen's font, at its zoom.
-      if (parent) window.setFont(parent->window()->font());
-      if (window.exec() == QDialog::Accepted) preview.accept();
-    });
-  }
-  ownToolBarIcons(preview);
-  // The look switches while the preview is open, too.
-  contrast::addSwitchKey(preview);
-  fitToToolBar(preview);
-  preview.exec();
+  shown.dress = [](QDialog &dialog) { dressQtDialog(dialog, nullptr); };
+  shown.addSwitchKey = [](QWidget &window) { contrast::addSwitchKey(window); };
+  show(parent, shown);
 }
 
 } // namespace zelmora::ui

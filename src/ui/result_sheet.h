@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QImage>
 #include <QPageLayout>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -50,7 +51,14 @@ QByteArray resultSheetPdf(QTextDocument &document);
 
 /// Opens the print preview of `sheet` over `parent`, modal. From there the student chooses a
 /// printer, or a file to print to, in the program's print window; nothing is written or sent
-/// without that choice, and the student is told what became of the sheet.
+/// without that choice, and the student is told what became of the sheet. The preview is Qt's,
+/// in the preview module (src/print), loaded at the first preview; where it cannot be loaded the
+/// student is told that printing is not available.
 void previewResultSheet(QWidget *parent, const ResultSheet &sheet);
+
+/// The files the preview module is looked for in, the first that loads taken: by default beside
+/// the program, then in the program's library folder. Setting them makes the next preview load
+/// the module again from there.
+void setPreviewModuleFiles(const QStringList &files);
 
 } // namespace zelmora::ui

@@ -622,6 +622,7 @@ std::vector<std::pair<std::string, std::string_view>> textsReadAloud() {
       {"kBoxNo", kBoxNo},
       {"kBoxOk", kBoxOk},
       {"kPrintServerSilent", kPrintServerSilent},
+      {"kPreviewUnavailable", kPreviewUnavailable},
       {"kWishesNote", kWishesNote},
       {"kFinalStageButton", kFinalStageButton},
       {"kSummaryTestHeader", kSummaryTestHeader},

@@ -36,10 +36,11 @@ desktop=share/applications/$app_id.desktop
 icon=share/icons/hicolor/scalable/apps/$app_id.svg
 metainfo=share/metainfo/$app_id.metainfo.xml
 docs=(share/doc/zelmora/copyright share/doc/zelmora/changelog.Debian.gz share/man/man1/zelmora.1.gz)
-# The speech module where the program looks for it, beside bin/ (built where Qt's speech library is).
-speech=()
-[ -e "$build/zelmora_speech.so" ] && speech=(lib/zelmora/zelmora_speech.so)
-expected=$(printf '%s\n' bin/zelmora "${speech[@]}" "$desktop" "$icon" "$metainfo" "${docs[@]}" | sort)
+# The program's modules where the program looks for them, beside bin/: the print preview's, and the
+# speech module (built where Qt's speech library is).
+modules=(lib/zelmora/zelmora_preview.so)
+[ -e "$build/zelmora_speech.so" ] && modules+=(lib/zelmora/zelmora_speech.so)
+expected=$(printf '%s\n' bin/zelmora "${modules[@]}" "$desktop" "$icon" "$metainfo" "${docs[@]}" | sort)
 actual=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [ "$actual" != "$expected" ]; then
   fail "installed files differ from the expected set"

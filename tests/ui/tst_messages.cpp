@@ -72,6 +72,16 @@ const SeenMessage kPrintServerSilent{
     QMessageBox::Ok,
     kOk};
 
+const SeenMessage kPreviewUnavailable{
+    u("Zelmora"),
+    u("لا يمكن طباعة النتيجة على هذا الحاسوب، لأن جزء الطباعة من البرنامج غير مثبّت. أعد تثبيت البرنامج ثم جرّب مرة أخرى."),
+    QMessageBox::Warning,
+    QMessageBox::Ok,
+    QMessageBox::Ok,
+    Qt::RightToLeft,
+    QMessageBox::Ok,
+    kOk};
+
 const SeenMessage kReadAloudUnavailable{u("Zelmora"),
                                         u("القراءة بصوت عالٍ غير متاحة على هذا الحاسب، وكل ما عداها يعمل."),
                                         QMessageBox::Information,
@@ -93,6 +103,7 @@ SeenMessage expected(ui::Message message) {
   case ui::Message::PickLimit: return kPickLimit;
   case ui::Message::DeleteWish: return kDeleteQuestion;
   case ui::Message::PrintServerSilent: return kPrintServerSilent;
+  case ui::Message::PreviewUnavailable: return kPreviewUnavailable;
   case ui::Message::ReadAloudUnavailable: return kReadAloudUnavailable;
   case ui::Message::SheetFate: return kSheetFate;
   }

@@ -1,16 +1,23 @@
 // The sheet each result screen prints: the run's code, the list its grid shows (or the notice of
 // a code with no list), and the wishes as that screen shows them, even after a wish was added
-// on the wishes screen since.
+// on the wishes screen since. Qt's printing library loads with the first preview, not before, and
+// where the preview module cannot be loaded the student is told and nothing of the run is lost.
 
 #include "answers.h"
 #include "ui_test_support.h"
 
+#include "content/screen_texts.h"
 #include "core/assessment.h"
 #include "core/result.h"
 #include "ui/result_screen.h"
+#include "ui/result_sheet.h"
 #include "ui/result_widgets.h"
 
+#include <QFile>
+#include <QLibrary>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <array>
@@ -66,6 +73,43 @@ QStringList entries(RecommendationList list) {
   return all;
 }
 
+/// Whether Qt's printing library is in this process.
+bool printingLibraryLoaded() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6PrintSupport");
+}
+
+/// A run brought to the summary of code B with its result shown, which can be printed there.
+void bringToSummary(ScreenFlow &flow) {
+  if (!test::answer(flow.record(), test::kCodeB)) test::stop(QStringLiteral("code B's answers cannot be given"));
+  flow.jumpTo(Screen::Form7);
+  test::click(test::control(flow.current(), QStringLiteral("Command2")));
+}
+
+/// The class of the first window that opens modal while it lives, closed as soon as it opens,
+/// and whether Qt's printing library was loaded by then.
+class PreviewCloser {
+public:
+  PreviewCloser() {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      auto *modal = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+      if (!modal || !m_seen.isEmpty()) return;
+      m_seen = QLatin1String(modal->metaObject()->className());
+      m_loadedWhenOpen = printingLibraryLoaded();
+      modal->reject();
+    });
+    m_timer.start();
+  }
+  const QString &seen() const { return m_seen; }
+  bool loadedWhenOpen() const { return m_loadedWhenOpen; }
+
+private:
+  QTimer m_timer;
+  QString m_seen;
+  bool m_loadedWhenOpen = false;
+};
+
 } // namespace
 
 class TestPrintedResults final : public QObject {
@@ -73,6 +117,63 @@ class TestPrintedResults final : public QObject {
 
 private slots:
   void initTestCase() { test::setUpOnce(); }
+  // Each case finds the preview module where the test suite built it, whatever the one before did.
+  void init() { ui::setPreviewModuleFiles({QStringLiteral(ZELMORA_PREVIEW_MODULE_FILE)}); }
+  void cleanup() { init(); }
+
+  void thePrintingLibraryLoadsWithTheFirstPreviewOnly() {
+    ScreenFlow flow;
+    bringToSummary(flow);
+    QVERIFY(QTest::qWaitForWindowExposed(flow.current()));
+    // A whole run up to a result with its print button loads nothing of printing.
+    QVERIFY(!printingLibraryLoaded());
+    PreviewCloser closer;
+    test::click(test::control(flow.current(), QStringLiteral("PrintResult")));
+    QCOMPARE(closer.seen(), QStringLiteral("QPrintPreviewDialog"));
+    QVERIFY(closer.loadedWhenOpen());
+    QCOMPARE(flow.current(), flow.screen(Screen::Form7));
+  }
+
+  void withoutThePreviewModuleTheStudentIsTold_data() {
+    QTest::addColumn<QString>("module");
+    QTest::newRow("no module in the folder") << QString();
+    QTest::newRow("a file that is no library") << QStringLiteral("not a library");
+    // A library that loads, with no preview in it.
+    QTest::newRow("a library without the preview")
+        << QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+  }
+  void withoutThePreviewModuleTheStudentIsTold() {
+    QFETCH(QString, module);
+    QTemporaryDir folder;
+    QString file = folder.filePath(QStringLiteral("zelmora_preview"));
+    if (module.startsWith(QLatin1Char('/'))) {
+      file = module;
+      QVERIFY(QLibrary(file).load());
+    } else if (!module.isEmpty()) {
+      QFile written(file + QStringLiteral(".so"));
+      QVERIFY(written.open(QIODevice::WriteOnly));
+      written.write(module.toUtf8());
+    }
+    ui::setPreviewModuleFiles({file});
+    ScreenFlow flow;
+    bringToSummary(flow);
+    appendWish(flow.record(), kFirstWish);
+    {
+      test::MessageAnswerer answerer(QMessageBox::Ok);
+      test::click(test::control(flow.current(), QStringLiteral("PrintResult")));
+      QTRY_COMPARE(answerer.count(), 1);
+      QCOMPARE(answerer.seen()->text, ui::toQString(content::kPreviewUnavailable));
+    }
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(flow.current(), flow.screen(Screen::Form7));
+    QCOMPARE(texts(flow.record().wishes), QStringList{QString::fromStdString(kFirstWish)});
+
+    // The module put back where it belongs, the next press previews.
+    ui::setPreviewModuleFiles({QStringLiteral(ZELMORA_PREVIEW_MODULE_FILE)});
+    PreviewCloser closer;
+    test::click(test::control(flow.current(), QStringLiteral("PrintResult")));
+    QCOMPARE(closer.seen(), QStringLiteral("QPrintPreviewDialog"));
+  }
 
   void printsTheResultAsShown_data() {
     QTest::addColumn<int>("row");

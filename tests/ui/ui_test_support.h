@@ -5,6 +5,7 @@
 #include "expected_boxes.h"
 
 #include "ui/application.h"
+#include "ui/result_sheet.h"
 #include "ui/screen_flow.h"
 #include "ui/screen_window.h"
 #include "ui/widgets.h"
@@ -186,6 +187,9 @@ inline void setUpOnce() {
   done = true;
   auto *app = qobject_cast<QApplication *>(QCoreApplication::instance());
   ui::setUpApplication(*app);
+#ifdef ZELMORA_PREVIEW_MODULE_FILE
+  ui::setPreviewModuleFiles({QStringLiteral(ZELMORA_PREVIEW_MODULE_FILE)});
+#endif
   app->installEventFilter(new UnexpectedBoxGuard(app));
 }
 
