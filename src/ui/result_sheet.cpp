@@ -34,6 +34,7 @@
 #include <chrono>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace zelmora::ui {
 
@@ -554,21 +555,24 @@ QStringList &previewModuleFiles() {
   return files;
 }
 
-/// The preview module's entry point, loaded at the first preview; nullptr where no module loads.
-/// A failure is tried again at the next preview.
+/// The preview module's entry point once loaded; nullptr before.
 preview::ShowPreview &loadedPreview() {
   static preview::ShowPreview show = nullptr;
   return show;
 }
 
+/// The preview module's entry point, loaded at the first preview; nullptr where no module loads,
+/// tried again at the next preview.
 preview::ShowPreview previewModule() {
+  // Never unloaded: the preview's code stays until the program ends.
+  static std::vector<std::unique_ptr<QLibrary>> loaded;
   preview::ShowPreview &show = loadedPreview();
   for (const QString &file : previewModuleFiles()) {
     if (show) break;
-    // Never unloaded: the preview's code stays until the program ends.
-    auto *library = new QLibrary(file);
-    if (library->load()) show = reinterpret_cast<preview::ShowPreview>(library->resolve(preview::kShowPreview));
-    if (!show) delete library;
+    auto library = std::make_unique<QLibrary>(file);
+    if (!library->load()) continue;
+    show = reinterpret_cast<preview::ShowPreview>(library->resolve(preview::kShowPreview));
+    loaded.push_back(std::move(library));
   }
   return show;
 }
