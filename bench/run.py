@@ -22,6 +22,7 @@ start-up ratio is above its target in any session.
 """
 import contextlib
 import os
+import select
 import shutil
 import statistics
 import subprocess
@@ -75,15 +76,22 @@ def steps(watcher, cmd, env):
     marks them on its standard output; the program is ended after its first paint."""
     begun = time.clock_gettime(time.CLOCK_MONOTONIC)  # the program's steady clock is this one
     picture, proc = watcher.run(cmd, dict(env, ZELMORA_TRACE_START="1"), limit=30)
-    marks = {}
+    marks, pending = {}, b""
     try:
-        if picture is not None:
-            for line in proc.stdout:
+        # A program that marks no steps, or stops marking, is not waited for past the limit.
+        deadline = time.monotonic() + 30
+        while picture is not None and STEPS[-1] not in marks and time.monotonic() < deadline:
+            if not select.select([proc.stdout], [], [], max(0.0, deadline - time.monotonic()))[0]:
+                break
+            chunk = os.read(proc.stdout.fileno(), 4096)
+            if not chunk:
+                break  # the program ended
+            pending += chunk
+            *lines, pending = pending.split(b"\n")
+            for line in lines:
                 fields = line.decode().split()
                 if len(fields) == 3 and fields[0] == "zelmora-step":
                     marks[fields[1]] = float(fields[2]) - begun
-                    if fields[1] == STEPS[-1]:
-                        break
     finally:
         proc.terminate()
         proc.wait()
