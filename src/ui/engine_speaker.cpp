@@ -1,10 +1,9 @@
 #include "ui/engine_speaker.h"
 
+#include "ui/module_files.h"
 #include "ui/speech_module.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QLibrary>
 #include <QThread>
 #include <QTimer>
@@ -138,11 +137,7 @@ EngineSpeaker::~EngineSpeaker() {
   }
 }
 
-QStringList EngineSpeaker::defaultModuleFiles() {
-  const QString dir = QCoreApplication::applicationDirPath();
-  return {dir + QStringLiteral("/zelmora_speech"),
-          QDir::cleanPath(dir + QStringLiteral("/" ZELMORA_MODULE_DIR "/zelmora_speech"))};
-}
+QStringList EngineSpeaker::defaultModuleFiles() { return moduleFiles(QStringLiteral("zelmora_speech")); }
 
 void EngineSpeaker::start() {
   if (m_thread) return;

@@ -5,6 +5,7 @@
 #include "core/result_notes.h"
 #include "ui/look.h"
 #include "ui/messages.h"
+#include "ui/module_files.h"
 #include "ui/preview_module.h"
 #include "ui/print_server.h"
 #include "ui/print_window.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDialog>
-#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -547,11 +547,7 @@ void dressQtDialog(QDialog &dialog, QWidget *parent) {
 
 /// Where the preview module is looked for, first found first.
 QStringList &previewModuleFiles() {
-  static QStringList files = [] {
-    const QString dir = QCoreApplication::applicationDirPath();
-    return QStringList{dir + QStringLiteral("/zelmora_preview"),
-                       QDir::cleanPath(dir + QStringLiteral("/" ZELMORA_MODULE_DIR "/zelmora_preview"))};
-  }();
+  static QStringList files = moduleFiles(QStringLiteral("zelmora_preview"));
   return files;
 }
 
