@@ -190,11 +190,13 @@ Faces chooseFaces() {
 } // namespace
 
 void registerFontSubstitutions() {
+  // Faces being chosen meanwhile come with their substitutions inserted already.
+  if (facesBeingChosen().valid()) {
+    faces();
+    return;
+  }
   insertSubstitutions();
-  if (facesBeingChosen().valid())
-    faces(); // takes the faces chosen meanwhile
-  else
-    faces() = chooseFaces();
+  faces() = chooseFaces();
 }
 
 void chooseFacesMeanwhile() {
